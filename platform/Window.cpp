@@ -1,0 +1,63 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+struct Window::Native {
+    ~Native()
+    {
+        if (context)
+            SDL_GL_DeleteContext(context);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    auto native = std::make_unique<Native>();
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the game draws into a back buffer of its own
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+    native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, flags);
+    if (native->window)
+        native->context = SDL_GL_CreateContext(native->window);
+    if (!native->context) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(0);
+    return std::unique_ptr<Window>(new Window(std::move(native)));
+}
+
+Window::Window(std::unique_ptr<Native> native) : native(std::move(native)) {}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::DrawableSize() const
+{
+    glm::ivec2 size(0);
+    SDL_GL_GetDrawableSize(native->window, &size.x, &size.y);
+    return size;
+}
+
+void Window::Swap()
+{
+    SDL_GL_SwapWindow(native->window);
+}
+
+} // namespace platform

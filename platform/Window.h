@@ -1,0 +1,39 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// The game's one window, with its OpenGL 3.3 context, which is current for as long as the window lives.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        int width = 0;
+        int height = 0;
+        bool fullScreen = false; // covers the desktop at the desktop's own mode
+    };
+
+    // Null, with the reason in `error`, if there is no display or no OpenGL 3.3.
+    static std::unique_ptr<Window> Open(const Options& options, std::string& error);
+    ~Window();
+
+    // In real pixels, which a resized, full-screen or high-density window has more or fewer of than it was
+    // opened with.
+    glm::ivec2 DrawableSize() const;
+
+    // Shows what has been drawn, without waiting for the display.
+    void Swap();
+
+private:
+    struct Native;
+
+    explicit Window(std::unique_ptr<Native> native);
+
+    std::unique_ptr<Native> native;
+};
+
+} // namespace platform

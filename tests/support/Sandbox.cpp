@@ -1,0 +1,65 @@
+#include "tests/support/Sandbox.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+Sandbox::Sandbox() : previous(fs::current_path())
+{
+    std::string pattern = fs::temp_directory_path() / "helvarn-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("no temporary folder");
+    folder = pattern;
+    fs::create_directory(folder / "Korvel");
+    fs::current_path(folder);
+}
+
+Sandbox::~Sandbox()
+{
+    std::error_code ignored;
+    fs::current_path(previous, ignored);
+    fs::remove_all(folder, ignored);
+}
+
+void Sandbox::AddGameContent() const
+{
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ContentFolder())) {
+        const fs::path link = folder / entry.path().lexically_relative(ContentFolder());
+        if (entry.is_directory())
+            fs::create_directories(link);
+        else if (!fs::exists(link))
+            fs::create_symlink(entry.path(), link);
+    }
+}
+
+void Sandbox::Write(const fs::path& file, std::string_view bytes) const
+{
+    Remove(file);
+    fs::create_directories((folder / file).parent_path());
+    std::ofstream(folder / file, std::ios::binary) << bytes;
+}
+
+std::string Sandbox::Read(const fs::path& file) const
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(folder / file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+void Sandbox::Remove(const fs::path& file) const
+{
+    fs::remove_all(folder / file);
+}
+
+fs::path Sandbox::ContentFolder()
+{
+    return CONTENT_DIR;
+}
+
+fs::path Sandbox::GalleryFolder()
+{
+    fs::create_directories(GALLERY_DIR);
+    return GALLERY_DIR;
+}

@@ -1,0 +1,7 @@
+#include "tools/bake/Books.h"
+
+namespace bake {
+
+void AddShipRecipes(Oven& /*oven*/) {}
+
+} // namespace bake

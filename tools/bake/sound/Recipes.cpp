@@ -1,0 +1,7 @@
+#include "tools/bake/Books.h"
+
+namespace bake {
+
+void AddSoundRecipes(Oven& /*oven*/) {}
+
+} // namespace bake

@@ -70,6 +70,9 @@ struct CKSettings {
     float interfaceScaleX = 1.0f;
     float interfaceScaleY = 1.0f;
     bool markerScaling = true;
+
+    // Puts the default in place of a screen size that cannot work, and derives the interface scale.
+    void SettleScreenSize(int longestSide);
 };
 
 inline CKSettings settings;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Korvel/audio/KSoundManager.h"
+
+namespace platform {
+class SoundDevice;
+}
+
+// The owner of the sound device, the listener and all sound effects. An object gets its sounds once and then
+// plays them as things happen. Before `Init`, and on a machine with no sound output, everything here works
+// and nothing is heard.
+class CKAudio {
+public:
+    CKAudio();
+    ~CKAudio();
+
+    // Opens the default output in the format that the settings ask for. Sounds got earlier are unloaded.
+    void Init();
+    // The same on a device of the caller's choice.
+    void Init(std::unique_ptr<platform::SoundDevice> output);
+    // Unloads every sound and closes the device. Stop the music first.
+    void Shutdown();
+
+    // Never null, and never the caller's to delete.
+    CKSound* GetSound(std::string_view name, SoundMode mode, SoundUse use = SoundUse::Shared)
+    {
+        return soundManager.GetSound(name, mode, use);
+    }
+
+    // The listener moves but does not turn: it always faces -x with +z up.
+    void SetListener(const Vec3& position);
+
+    // Gives every sound the volume `settings.soundVolume`.
+    void ApplySoundVolume() { soundManager.ApplyVolume(); }
+
+    // Muted effects play on unheard. Music is not affected.
+    void SetEffectsMuted(bool muted);
+
+    // Null while there is none.
+    platform::SoundDevice* Device() const { return device.get(); }
+
+private:
+    std::unique_ptr<platform::SoundDevice> device; // outlives the sounds
+
+public:
+    CKSoundManager soundManager;
+};
+
+inline CKAudio audio;

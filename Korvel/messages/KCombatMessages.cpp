@@ -11,7 +11,7 @@ std::string TagText(const ShotTag& tag)
     return tag.kind == ShotTag::Kind::ReflectedBolt ? "-1" : "-0";
 }
 
-ShotTag ReadTag(std::string_view text, const CKFields& fields)
+ShotTag ReadTag(std::string_view text, const CKNumbers& fields)
 {
     if (text == "-1")
         return {-1, ShotTag::Kind::ReflectedBolt};
@@ -30,7 +30,7 @@ void PlayerShot::Post() const
 
 std::optional<PlayerShot> PlayerShot::Read(const CKMessage& message)
 {
-    const CKFields& fields = message.CommandFields();
+    const CKNumbers& fields = message.CommandFields();
     return PlayerShot{fields.Vector(0), fields.Vector(3),
                       fields.Float(6),  fields.Float(7),
                       fields.Int(8),    ReadTag(message.argument, message.ArgumentFields())};
@@ -59,7 +59,7 @@ void EnemyShot::Post() const
 
 std::optional<EnemyShot> EnemyShot::Read(const CKMessage& message)
 {
-    const CKFields& fields = message.CommandFields();
+    const CKNumbers& fields = message.CommandFields();
     const Form form = message.argument == "1" ? Form::Projectile
                       : fields.Count() > 7    ? Form::Blast
                                               : Form::BlastWithoutId;
@@ -98,7 +98,7 @@ void LaserAimRay::Post() const
 
 std::optional<LaserAimRay> LaserAimRay::Read(const CKMessage& message)
 {
-    const CKFields& fields = message.CommandFields();
+    const CKNumbers& fields = message.CommandFields();
     return LaserAimRay{fields.Vector(0), fields.Float(3)};
 }
 
@@ -109,7 +109,7 @@ void RocketAimRay::Post() const
 
 std::optional<RocketAimRay> RocketAimRay::Read(const CKMessage& message)
 {
-    const CKFields& fields = message.CommandFields();
+    const CKNumbers& fields = message.CommandFields();
     return RocketAimRay{fields.Vector(0), fields.Vector(3), fields.Float(6)};
 }
 

@@ -3,7 +3,7 @@
 #include "Korvel/core/KLog.h"
 #include "Korvel/core/KText.h"
 
-CKFields::CKFields(std::string_view text)
+CKNumbers::CKNumbers(std::string_view text)
 {
     while (!text.empty()) {
         const std::string_view field = text.substr(0, text.find(','));
@@ -49,7 +49,6 @@ void CKCommandManager::Tick()
 
 void CKCommandManager::Split(std::string_view text, std::vector<std::string>& fields)
 {
-    CKTokenizer tokenizer(text, ",", false);
-    for (std::string field; tokenizer.NextToken(field);)
+    for (const std::string& field : CKFields(text, ',', Quotes::Off))
         fields.push_back(field);
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 // The comma-separated fields of a text as numbers. A field that is missing or no number is 0.
-class CKFields {
+class CKNumbers {
 public:
-    explicit CKFields(std::string_view text);
+    explicit CKNumbers(std::string_view text);
 
     int Count() const { return count; }
     float Float(int index) const { return Holds(index) ? floats[index] : 0.0f; }
@@ -39,21 +39,21 @@ public:
     {
     }
 
-    const CKFields& CommandFields() const { return Parsed(commandFields, command); }
-    const CKFields& ArgumentFields() const { return Parsed(argumentFields, argument); }
+    const CKNumbers& CommandFields() const { return Parsed(commandFields, command); }
+    const CKNumbers& ArgumentFields() const { return Parsed(argumentFields, argument); }
 
     std::string command;
     std::string argument;
     int ttl; // how many more ticks it survives
 
 private:
-    static const CKFields& Parsed(std::optional<CKFields>& fields, std::string_view text)
+    static const CKNumbers& Parsed(std::optional<CKNumbers>& fields, std::string_view text)
     {
         return fields ? *fields : fields.emplace(text);
     }
 
-    mutable std::optional<CKFields> commandFields;
-    mutable std::optional<CKFields> argumentFields;
+    mutable std::optional<CKNumbers> commandFields;
+    mutable std::optional<CKNumbers> argumentFields;
 };
 
 // Posting leaves the earlier messages where they are, so a reader may hold one while it answers.

@@ -94,7 +94,7 @@ std::optional<TargetBox> TargetBox::Read(const CKMessage& message)
     const auto kind = EnumNamed<Kind>(kTargetBoxes, message.command);
     if (!kind)
         return std::nullopt;
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     return TargetBox{*kind,         fields.Point(0), fields.Point(2),   TextField(message.argument, 4),
                      fields.Int(5), fields.Int(6),   fields.Int(7) == 1};
 }
@@ -109,7 +109,7 @@ std::optional<RocketMarker> RocketMarker::Read(const CKMessage& message)
     const auto kind = EnumNamed<Kind>(kRocketMarkers, message.command);
     if (!kind)
         return std::nullopt;
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     return RocketMarker{*kind, fields.Point(0), fields.Point(2)};
 }
 
@@ -137,7 +137,7 @@ std::optional<EdgeIndicator> EdgeIndicator::Read(const CKMessage& message)
     const auto kind = EnumNamed<Kind>(kIndicators, message.command);
     if (!kind)
         return std::nullopt;
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     return EdgeIndicator{*kind, fields.Point(0), fields.Int(2) != 0, fields.Int(3) != 0};
 }
 
@@ -188,6 +188,6 @@ std::optional<IndicatorBars> IndicatorBars::Read(const CKMessage& message)
 {
     if (message.command != "indicators")
         return std::nullopt;
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     return IndicatorBars{fields.Int(0), fields.Int(1)};
 }

@@ -39,7 +39,7 @@ std::optional<MouseEvent> MouseEvent::Read(const CKMessage& message)
     const auto kind = EnumNamed<Kind>(kMouseEvents, message.command);
     if (!kind)
         return std::nullopt;
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     if (kind == Kind::Move)
         return MouseEvent{*kind, {fields.Int(0), fields.Int(1)}};
     return MouseEvent{*kind, {fields.Int(1), fields.Int(2)}, fields.Int(0)};
@@ -54,7 +54,7 @@ std::optional<StickMove> StickMove::Read(const CKMessage& message)
 {
     if (message.command != "move")
         return std::nullopt;
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     return StickMove{fields.Point(0), {fields.Int(2), fields.Int(3)}};
 }
 

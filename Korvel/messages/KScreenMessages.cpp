@@ -44,7 +44,7 @@ void ChangeInterface::Post() const
 
 std::optional<ChangeInterface> ChangeInterface::Read(const CKMessage& message)
 {
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     return ChangeInterface{message.command, {fields.Int(0), fields.Int(1)}};
 }
 
@@ -55,7 +55,7 @@ void ReturnInterface::Post() const
 
 std::optional<ReturnInterface> ReturnInterface::Read(const CKMessage& message)
 {
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     return ReturnInterface{{fields.Int(0), fields.Int(1)}};
 }
 

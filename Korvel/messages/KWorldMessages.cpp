@@ -19,7 +19,7 @@ void SmallExplosion::Post() const
 
 std::optional<SmallExplosion> SmallExplosion::Read(const CKMessage& message)
 {
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     if (message.command == "pos")
         return SmallExplosion{fields.Int(0), fields.Vector(1),   fields.Vector(4),
                               std::nullopt,  fields.Int(7) != 0, fields.Int(8) != 0};
@@ -39,7 +39,7 @@ std::optional<BigExplosion> BigExplosion::Read(const CKMessage& message)
 {
     if (message.command != "pos")
         return std::nullopt;
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     return BigExplosion{fields.Int(0), fields.Vector(1), fields.Vector(4), fields.Count() > 7};
 }
 
@@ -63,7 +63,7 @@ std::optional<SunPosition> SunPosition::Read(const CKMessage& message)
 {
     if (message.command != "position")
         return std::nullopt;
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     return SunPosition{{fields.Int(0), fields.Int(1)}};
 }
 
@@ -76,7 +76,7 @@ std::optional<SunRay> SunRay::Read(const CKMessage& message)
 {
     if (message.command != "check")
         return std::nullopt;
-    const CKFields& fields = message.ArgumentFields();
+    const CKNumbers& fields = message.ArgumentFields();
     return SunRay{fields.Vector(0), fields.Vector(3), fields.Float(6)};
 }
 

@@ -176,7 +176,7 @@ TEST_F(Bus, ShortAndMalformedMessagesReadAsZeros)
 
     EXPECT_THAT(TargetBox::Read({"target_fighter", "1,2", 0}),
                 testing::Optional(testing::Field(&TargetBox::name, "")));
-    EXPECT_EQ(CKFields("1,2,3,4,5,6,7,8,9,10,11").Float(10), 0.0f);
+    EXPECT_EQ(CKNumbers("1,2,3,4,5,6,7,8,9,10,11").Float(10), 0.0f);
 }
 
 } // namespace

@@ -1,7 +1,264 @@
+// Everything that is made of light: explosions, shots, flames, trails and force fields.
+
 #include "tools/bake/Books.h"
+#include "tools/bake/effects/Emitters.h"
+#include "tools/bake/effects/Motifs.h"
+#include "tools/bake/effects/Shapes.h"
 
-namespace bake {
+namespace bake::effects {
 
-void AddEffectRecipes(Oven& /*oven*/) {}
+namespace {
 
-} // namespace bake
+constexpr std::string_view kPlainFx = "light_plain.fx";
+constexpr std::string_view kFireballFx = "light_fireball.fx";
+constexpr std::string_view kGlareFx = "light_glare.fx";
+constexpr std::string_view kPlumeFx = "light_plume.fx";
+constexpr std::string_view kWaveFx = "light_wave.fx";
+constexpr std::string_view kFieldFx = "light_field.fx";
+
+constexpr Vec3 kOrigin{0.0f};
+constexpr Vec3 kAlongX{1.0f, 0.0f, 0.0f};
+
+// A sprite that plays once. Sizes, here and below, are half sizes.
+struct Flash {
+    std::string_view name;
+    const Motif& motif;
+    Hue hue;
+    std::string_view effect;
+    float size;
+    float seconds;
+    bool rolled = true;
+};
+
+// A fireball under a glare, whose size the game sets.
+struct Explosion {
+    std::string_view name;
+    float size;
+    float seconds;
+    Hue glare;
+};
+
+// A quad between two points that the game sets, with a glow at the object's origin if that has a size.
+struct Streak {
+    std::string_view name;
+    const Motif& motif;
+    Hue hue;
+    float width;
+    float glow = 0.0f;
+};
+
+struct Flame {
+    std::string_view name;
+    std::string_view part;
+    Hue hue;
+    float radius;
+    float length;
+    Layer layer = Layer::Main;
+};
+
+// A ring that the game widens and fades.
+struct Ring {
+    std::string_view name;
+    std::string_view part;
+    const Motif& motif;
+    Hue hue;
+    float radius;
+    float width; // as a share of the radius
+    int repeats;
+};
+
+struct Field {
+    std::string_view name;
+    std::string_view part;
+    Hue hue;
+    float radius;
+};
+
+// A texture that the game asks for by name.
+struct NamedTexture {
+    std::string_view name;
+    const Motif& motif;
+    Hue hue;
+};
+
+// A flagship comes out of its warp burst 0.75 s after that began.
+constexpr float kWarpSeconds = 0.75f / kWarpClimax;
+constexpr float kSwirlDelay = 0.45f;
+
+// clang-format off
+const Explosion kExplosions[]{
+    {"exp2",       8.0f,   1.2f,  kAmber},
+    {"exp2_2",     13.0f,  1.7f,  kEmber},
+    {"exp6",       36.0f,  1.9f,  kAmber},
+    {"exp7",       170.0f, 3.0f,  kAmber},
+    {"exp2_bonus", 2.0f,   0.25f, kTeal},
+};
+
+const Flash kFlashes[]{
+    {"appearing",       kWarpBurst,     kMagenta, kPlainFx,    150.0f, kWarpSeconds, false},
+    {"appearing2",      kWarpSwirl,     kViolet,  kPlainFx,    120.0f, kWarpSeconds - kSwirlDelay},
+    {"exp5",            kSmallFireball, kPlain,   kFireballFx, 3.6f,   0.45f},
+    {"small_exp",       kSmallFireball, kPlain,   kFireballFx, 2.4f,   0.6f},
+    {"laser_exp",       kImpact,        kEmber,   kGlareFx,    0.8f,   0.35f},
+    {"laser_exp2",      kImpact,        kTeal,    kGlareFx,    2.2f,   0.25f},
+    {"laser_exp3",      kImpact,        kAmber,   kGlareFx,    2.0f,   0.35f},
+    {"fire_rocket",     kImpact,        kAmber,   kPlainFx,    1.8f,   0.3f},
+    {"fire_laser",      kMuzzle,        kEmber,   kPlainFx,    1.4f,   0.2f},
+    {"fire_laser2",     kMuzzle,        kCrimson, kPlainFx,    1.8f,   0.2f},
+    {"fire_laser3",     kMuzzle,        kAmber,   kPlainFx,    1.8f,   0.2f},
+    {"fire_laser4",     kMuzzle,        kMagenta, kPlainFx,    1.8f,   0.2f},
+    {"fire_laser_big",  kMuzzle,        kEmber,   kPlainFx,    10.0f,  0.4f},
+    {"fire_laser_big2", kMuzzle,        kAmber,   kPlainFx,    10.0f,  0.4f},
+    {"fire_laser_big3", kMuzzle,        kMagenta, kPlainFx,    10.0f,  0.4f},
+};
+
+const Streak kStreaks[]{
+    {"laz2",         kBolt,    kEmber,   0.35f, 0.9f},
+    {"laz4",         kBolt,    kAmber,   0.4f,  1.0f},
+    {"laz8",         kBolt,    kCrimson, 1.2f,  3.6f},
+    {"laz3",         kBeam,    kTeal,    0.35f},
+    {"laz5",         kBeam,    kMagenta, 0.35f},
+    {"laz6",         kBeam,    kEmber,   0.35f},
+    {"laz7",         kBeam,    kCrimson, 0.35f},
+    {"laz6_big",     kBeam,    kEmber,   2.05f},
+    {"laz6_big2",    kBeam,    kAmber,   2.05f},
+    {"laz6_big3",    kBeam,    kMagenta, 2.05f},
+    {"rocket_tail",  kTrail,   kAzure,   0.7f},
+    {"rocket_tail2", kTrail,   kTeal,    0.5f},
+    {"rocket_tail3", kTrail,   kEmber,   0.7f},
+    {"rocket_tail4", kTrail,   kAmber,   0.8f},
+    {"lightning",    kArcs[0], kAzure,   1.0f},
+};
+
+const Flame kFlames[]{
+    {"burn1",         "burn",  kAmber,   0.45f, 2.2f},
+    {"burn2_fighter", "burn",  kEmber,   0.36f, 1.6f},
+    {"burn3_fighter", "burn",  kCrimson, 0.42f, 1.7f},
+    {"burn4_fighter", "burn",  kMagenta, 0.42f, 1.7f},
+    {"burn2",         "flare", kAmber,   0.3f,  3.0f},
+    {"burn3",         "flare", kMagenta, 0.3f,  3.0f},
+    {"burn24",        "burn",  kAzure,   0.4f,  2.0f, Layer::Near},
+    {"burn25",        "burn",  kTeal,    0.32f, 2.0f, Layer::Near},
+};
+
+const Ring kRings[]{
+    {"fire6",        "surf",   kFireWave,  kAmber, 10.0f, 0.45f, 3},
+    {"fire6_",       "surf",   kFireWave,  kEmber, 2.0f,  0.45f, 3},
+    {"fire7",        "surf",   kShockWave, kAzure, 1.0f,  0.3f,  4},
+    {"blast",        "shield", kCloudWave, kAmber, 1.8f,  0.8f,  2},
+    {"fire_reverse", "surf",   kRipple,    kAzure, 5.0f,  0.85f, 2},
+};
+
+const Field kFields[]{
+    {"force",       "map",    kAzure,  0.3f},
+    {"forcefield",  "shield", kGreen,  4.0f},
+    {"forcefield2", "shield", kViolet, 4.0f},
+    {"forcefield3", "shield", kTeal,   4.0f},
+};
+
+// A contrail has the hue of the flame that it comes from, where the ships that share it allow.
+const NamedTexture kNamedTextures[]{
+    {"rocket_tail",     kTrail, kAzure},
+    {"fighter1_tail",   kTrail, kAmber},
+    {"fighter2_tail",   kTrail, kEmber},
+    {"fighter5_tail",   kTrail, kViolet}, // also behind the player's swarm rockets
+    {"fighter6_tail",   kTrail, kMagenta},
+    {"fighter7_tail",   kTrail, kCrimson},
+    {"destroyer1_tail", kTrail, kAmber},
+    {"destroyer2_tail", kTrail, kAmber},
+    {"destroyer3_tail", kTrail, kEmber},
+    {"destroyer4_tail", kTrail, kEmber},
+    {"destroyer5_tail", kTrail, kCrimson},
+    {"destroyer6_tail", kTrail, kCrimson},
+    {"destroyer7_tail", kTrail, kMagenta},
+    {"destroyer8_tail", kTrail, kMagenta},
+    {"lightning1",      kArcs[0], kAzure},
+    {"lightning2",      kArcs[1], kAzure},
+    {"lightning3",      kArcs[2], kAzure},
+};
+// clang-format on
+
+void Add(Studio& studio, const Explosion& explosion)
+{
+    Description description("empty");
+    description.Sprite(explosion.size, kOrigin, true,
+                       studio.Played(kFireball, kPlain, kFireballFx, explosion.seconds));
+    description.Sprite(explosion.size, kOrigin, false, studio.Still(kGlare, explosion.glare, kGlareFx));
+    studio.AddObject(explosion.name, description);
+}
+
+void Add(Studio& studio, const Flash& flash)
+{
+    const Material material = studio.Played(flash.motif, flash.hue, flash.effect, flash.seconds);
+    studio.AddObject(flash.name, Description("empty").Sprite(flash.size, kOrigin, flash.rolled, material));
+}
+
+void Add(Studio& studio, const Streak& streak)
+{
+    Description description("empty");
+    description.Beam(kOrigin, kAlongX, streak.width, studio.Still(streak.motif, streak.hue, kPlainFx));
+    if (streak.glow > 0.0f)
+        description.Sprite(streak.glow, kOrigin, false, studio.Still(kGlow, streak.hue, kPlainFx));
+    studio.AddObject(streak.name, description);
+}
+
+void Add(Studio& studio, const Flame& flame)
+{
+    Material material = studio.Still(kPlume, flame.hue, kPlumeFx);
+    material.layer = flame.layer;
+    studio.AddMeshObject(flame.name, flame.part, Plume(flame.radius, flame.length), material);
+}
+
+void Add(Studio& studio, const Ring& ring)
+{
+    studio.AddMeshObject(ring.name, ring.part, Wave(ring.radius, ring.width, ring.repeats),
+                         studio.Drifting(ring.motif, ring.hue, kWaveFx, 0.03f));
+}
+
+void Add(Studio& studio, const Field& field)
+{
+    studio.AddMeshObject(field.name, field.part, Bubble(field.radius),
+                         studio.Drifting(kHoneycomb, field.hue, kFieldFx, 0.08f));
+}
+
+void Add(Studio& studio, const NamedTexture& texture)
+{
+    studio.AddTexture(texture.name, texture.motif, texture.hue);
+}
+
+// The player sees this bolt from behind, where its streak is foreshortened to nothing: the glow carries it.
+void AddPlayerBolt(Studio& studio)
+{
+    Description description("empty");
+    description.Beam(kOrigin, -4.5f * kAlongX, 0.35f, studio.Still(kBolt, kAzure, kPlainFx));
+    description.Sprite(0.9f, -3.5f * kAlongX, false, studio.Still(kGlow, kAzure, kPlainFx));
+    studio.AddObject("laz", description);
+}
+
+void AddEverything(Studio& studio)
+{
+    const auto addAll = [&](const auto& table) {
+        for (const auto& row : table)
+            Add(studio, row);
+    };
+    addAll(kExplosions);
+    addAll(kFlashes);
+    addAll(kStreaks);
+    addAll(kFlames);
+    addAll(kRings);
+    addAll(kFields);
+    addAll(kNamedTextures);
+    AddPlayerBolt(studio);
+    AddEmitters(studio);
+    studio.AddMeshObject("xplode", "scar", Patch(5.5f), studio.Still(kScar, kEmber, kPlainFx));
+}
+
+} // namespace
+
+} // namespace bake::effects
+
+void bake::AddEffectRecipes(Oven& oven)
+{
+    effects::Studio studio(oven);
+    effects::AddEverything(studio);
+}

@@ -1,0 +1,27 @@
+// A force field round the player: bright at its rim, faint where it is looked through, and clear at the poles,
+// where its pattern crowds. Only the far side is drawn, which serves from inside and from outside alike.
+texture tex0
+
+pass
+    blend one one
+    cull front
+    address wrap
+    filter linear
+    vertex
+        vec4 prepare()
+        {
+            float rim = 1.0 - abs(dot(normalize(worldNormal), normalize(eye - worldPosition)));
+            float pole = smoothstep(0.8, 0.98, abs(normalize(localPosition).x));
+            vec3 seen = normalize((view * vec4(worldPosition, 1.0)).xyz);
+            float aside = smoothstep(0.0, 0.6, length(seen.xy));
+            return vec4(color.a * (0.05 + 0.25 * aside + 1.1 * rim * rim) * (1.0 - pole));
+        }
+    end
+    fragment
+        vec4 shade()
+        {
+            if (prepared.a <= 0.0)
+                discard;
+            return texture(tex0, uv) * prepared;
+        }
+    end

@@ -1,0 +1,20 @@
+// A flame made of crossed blades and discs, each of which fades out before it is seen edge-on.
+texture tex0
+
+pass
+    blend one one
+    address clamp
+    filter linear
+    vertex
+        vec4 prepare()
+        {
+            float facing = abs(dot(normalize(worldNormal), normalize(eye - worldPosition)));
+            return vec4(0.7 * smoothstep(0.05, 0.9, facing));
+        }
+    end
+    fragment
+        vec4 shade()
+        {
+            return texture(tex0, uv) * prepared;
+        }
+    end

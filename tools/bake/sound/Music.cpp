@@ -10,9 +10,9 @@ namespace bake::sound {
 namespace {
 
 constexpr Track kStrings{.instrument = Strings, .level = -27, .hall = 0.6, .wide = true};
-constexpr Track kBrass{.instrument = Brass, .level = -18, .hall = 0.4, .echo = 0.2, .wide = true};
+constexpr Track kBrass{.instrument = Brass, .level = -16, .hall = 0.4, .echo = 0.2, .wide = true};
 constexpr Track kFlute{.instrument = Flute, .level = -21, .pan = 0.15, .hall = 0.5, .echo = 0.2};
-constexpr Track kBell{.instrument = Bell, .level = -19, .pan = -0.15, .hall = 0.5, .echo = 0.25};
+constexpr Track kBell{.instrument = Bell, .level = -20.5, .pan = -0.15, .hall = 0.5, .echo = 0.25};
 constexpr Track kPluck{.instrument = Pluck, .level = -26, .hall = 0.3, .echo = 0.45, .wide = true};
 constexpr Track kSoftBass{.instrument = SoftBass, .level = -20};
 constexpr Track kHardBass{.instrument = HardBass, .level = -19};
@@ -121,7 +121,7 @@ std::vector<Signal> MenuMusic()
     Drift(song);
     song.Figure(kSoftBass.Softer(4), "0:16");
     song.Melody(kBell.Softer(3), "G5:8 E5 | C5:16 | B4 |");
-    return song.Mixdown(-21, 1.5);
+    return song.Mixdown(-20, 1.5);
 }
 
 // "Hold the Line", in D minor. It breaks off on the dominant, which its first bar answers.
@@ -164,6 +164,7 @@ std::vector<Signal> BattleMusic()
     song.Section(hopeChords);
     Soar(song);
     song.Melody(kFlute, hope);
+    song.Melody(kBell, hope);
 
     song.Section(hopeChords);
     Soar(song);
@@ -200,7 +201,7 @@ std::vector<Signal> BattleMusic()
     Drive(song);
     song.Melody(kBrass, "F5+D5:6 F5+D5 F5+D5:4 | G5+E5:6 G5+E5 G5+E5:4 | Bb5+G5:8 G5+D5 | A5+E5+C#5:16 |");
     song.Fill(kTom, "X..X..X.X.xxXxXX");
-    return song.Mixdown(-17, 60.0 / 140);
+    return song.Mixdown(-17, 0.04); // next to no tail, so the restart keeps the beat
 }
 
 // "Helvarn Rising": the battle's motto, slowed and turned to D major, coming home at last.

@@ -1,5 +1,6 @@
 #include "tools/bake/sound/Song.h"
 
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string>

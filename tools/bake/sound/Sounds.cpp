@@ -36,9 +36,8 @@ Signal Blast(double lag, double bright, double deep, uint32_t seed)
 // Debris on the hull: a knock, and a plate that rings out of tune with itself.
 Signal Clang(double hertz, std::initializer_list<double> ratios, uint32_t seed)
 {
-    return (Snap(3000, 0.008, seed) * 1.5 + Ring(hertz, 0.13, ratios) + Thump(180, 85, 0.035) * 0.7)
-        .Driven(1.1)
-        .InHall(0.4, 0.3);
+    const Signal plate = Ring(hertz, 0.13, ratios) * 0.7 + Ring(hertz * 3.37, 0.11, ratios) * 0.5;
+    return (Snap(3000, 0.008, seed) * 1.5 + plate + Thump(180, 85, 0.035) * 0.7).Driven(1.1).InHall(0.4, 0.3);
 }
 
 // A force field: two beating tones with a shimmer that circles `pulse` times a second.
@@ -73,14 +72,14 @@ Signal Whoosh(double from, double to, double rise, double fall, uint32_t seed)
 
 constexpr Sound kSounds[]{
     // The player's guns are round and short, with little where the ear is sorest; the enemy's buzz.
-    {"laser", Play::Once, 0.3, -19,
+    {"laser", Play::Once, 0.3, -21,
      [] {
-         const Signal bolt = Fm(0.3, Glide(1700, 260, 0.035), 0.5, Glide(1.6, 0.3, 0.04)) * Strike(0.05);
+         const Signal bolt = Fm(0.3, Glide(1900, 330, 0.045), 0.5, Glide(1.6, 0.3, 0.04)) * Strike(0.05);
          return (Snap(2400, 0.004, 1) * 0.5 + bolt + Thump(220, 90, 0.03) * 0.6)
              .LowPass(4200)
              .InHall(0.3, 0.2);
      }},
-    {"beam_laser", Play::Once, 0.36, -22,
+    {"beam_laser", Play::Once, 0.36, -24,
      [] {
          const Signal beam =
              Ensemble(0.3, Glide(420, 294, 0.03), 0.012, 2).LowPass(Glide(4200, 900, 0.09), 2.5);
@@ -99,7 +98,7 @@ constexpr Sound kSounds[]{
          const Signal sear = Hiss(0.9, 4).BandPass(Sweep(3400, 1100, 0.8), 4);
          return ((ray + sear * 1.5) * Hold(0.015, 0.4, 0.5) + Snap(1200, 0.015, 5)).InHall(0.5, 0.25);
      }},
-    {"ioncannon", Play::Once, 0.85, -17,
+    {"ioncannon", Play::Once, 0.85, -19,
      [] {
          const Signal flame = Hiss(0.85, 6).BandPass(Sweep(2400, 420, 0.7), 1.4) * Wobble(1, 0.25, 38);
          const Signal whine = Saw(0.85, Sweep(170, 520, 0.6)).LowPass(1300) * 0.16;
@@ -114,19 +113,20 @@ constexpr Sound kSounds[]{
          const Signal burst = Hiss(0.3, 9).LowPass(Glide(4500, 500, 0.03), 1.5) * Strike(0.04);
          return burst * 1.5 + sizzle * 2 + Thump(380, 130, 0.025) * 0.6;
      }},
-    {"rocket_exp", Play::Once, 0.9, -15, [] { return Blast(0.14, 6500, 68, 10).InHall(0.7, 0.3); }},
-    {"fighter_exp", Play::Once, 1.5, -12,
+    {"rocket_exp", Play::Once, 0.9, -17, [] { return Blast(0.14, 6500, 68, 10).InHall(0.7, 0.3); }},
+    {"fighter_exp", Play::Once, 1.5, -14,
      [] {
          const Signal wreck = Fm(1, Sweep(620, 110, 0.8), 1.41, 2) * Strike(0.2, 0.04) * 0.14;
          return (Blast(0.24, 5500, 54, 14) + Blast(0.1, 3500, 80, 18).After(0.13) * 0.5 + wreck)
              .InHall(1.2, 0.35);
      }},
     // The hull groans and bursts twice before the ship blows apart, a second and a half in.
-    {"flagship_exp", Play::Once, 4.4, -10,
+    {"flagship_exp", Play::Once, 4.4, -12,
      [] {
          const Signal groan = Ensemble(1.8, Sweep(96, 52, 1.6), 0.03, 22).BandPass(Sweep(600, 240, 1.6), 4);
          const Signal bursts = Blast(0.28, 3800, 46, 23) * 0.65 + Blast(0.16, 4500, 62, 27).After(0.7) * 0.45;
-         return (bursts + groan * Swell(0.9, 0.9) * 0.7 + Blast(0.62, 4800, 36, 31).After(1.5))
+         const Signal fire = Hiss(1.8, 21).LowPass(Sweep(400, 2200, 1.5)) * Swell(1.45, 0.3);
+         return (bursts + groan * Swell(0.9, 0.9) * 1.3 + fire * 0.8 + Blast(0.62, 4800, 36, 31).After(1.5))
              .InHall(2.4, 0.35);
      }},
     {"exp2_bonus", Play::Once, 0.6, -20,
@@ -165,7 +165,9 @@ constexpr Sound kSounds[]{
     {"destroyer_engine", Play::Looped, 4, -19,
      [] {
          const Signal drone = (Saw(kRun, 46) + Saw(kRun, 46.5) * 0.4 + Saw(kRun, 69) * 0.6).LowPass(300, 1.6);
-         return drone * Wobble(0.85, 0.15, 3) + Hiss(kRun, 42).LowPass(240).LowPass(900) * 4;
+         // The turbine is what small loudspeakers can play of it.
+         const Signal turbine = Saw(kRun, 92).BandPass(Wobble(560, 120, 0.25), 3) * 1.8;
+         return (drone + turbine) * Wobble(0.85, 0.15, 3) + Hiss(kRun, 42).LowPass(240).LowPass(900) * 4;
      }},
     {"permfield", Play::Looped, 2, -27, [] { return Hum(98, 800, 0.5); }},
     {"fighter_pole", Play::Looped, 2, -27, [] { return Hum(220, 1700, 4); }},
@@ -180,7 +182,7 @@ constexpr Sound kSounds[]{
      [] {
          const Signal call =
              Beep(440, 0.15) + Beep(880, 0.15) * 0.4 + (Beep(311, 0.22) + Beep(622, 0.22) * 0.4).After(0.22);
-         return (call.InHall(0.5, 0.3).Lasting(1)).After(1);
+         return call.InHall(0.5, 0.3).Lasting(1).After(1);
      }},
     {"bomb", Play::Once, 0.7, -16,
      [] {

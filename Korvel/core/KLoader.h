@@ -4,8 +4,12 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
+class CKFont;
 class CKGameObject;
+class CKInterface;
+struct CKFlareElement;
 
 // The one door to the game's file formats. Each reader is written beside the thing it builds, on that
 // thing's floor. A file that is missing or broken is logged and gives a failure or null.
@@ -19,4 +23,10 @@ public:
     // scene/; names are relative to the folder "Objects".
     static std::unique_ptr<CKGameObject> LoadObject(std::string_view fileName);
     static std::unique_ptr<CKGameObject> LoadMesh(std::string_view fileName);
+
+    // interface/; a layout that is missing gives a screen with nothing on it.
+    static std::unique_ptr<CKInterface> LoadInterface(std::string_view fileName);
+    static std::unique_ptr<CKFont> LoadFont(std::string_view fileName, std::string_view textureName,
+                                            std::string_view effectName, int spacing);
+    static Status LoadFlareTable(std::string_view fileName, std::vector<CKFlareElement>& flares);
 };

@@ -23,6 +23,9 @@ public:
     // scene/; names are relative to the folder "Objects".
     static std::unique_ptr<CKGameObject> LoadObject(std::string_view fileName);
     static std::unique_ptr<CKGameObject> LoadMesh(std::string_view fileName);
+    // Those two read a file only once, even one that fails, until the renderer calls this from
+    // `ReleaseStaticBuffers`.
+    static void ForgetObjectFiles();
 
     // interface/; a layout that is missing gives a screen with nothing on it.
     static std::unique_ptr<CKInterface> LoadInterface(std::string_view fileName);

@@ -19,7 +19,7 @@ constexpr int kNearLayer = 2;
 
 // What all the parts made from one node of a mesh file have in common.
 struct MeshShape {
-    std::shared_ptr<CKStaticBuffers> buffers;
+    std::shared_ptr<const CKStaticBuffers> buffers;
     std::vector<CKBoundingBox> collisionBoxes;
 };
 
@@ -80,7 +80,7 @@ public:
 
     // For the renderer. A part with static buffers is drawn from them; any other from `GetVertices`, which
     // lays the vertices out anew for the present camera at every call.
-    CKStaticBuffers* GetStaticBuffers() const
+    const CKStaticBuffers* GetStaticBuffers() const
     {
         return shape && !vertexEffect ? shape->buffers.get() : nullptr;
     }
@@ -99,7 +99,7 @@ public:
     std::vector<std::unique_ptr<CKMesh>> children;
 
 protected:
-    // Appends the vertices as they are before the vertex effect.
+    // Fills an empty list with the vertices as they are before the vertex effect.
     virtual void BuildVertices(std::vector<MeshVertex>& vertices) const;
 
     // Gives a clone this part's name, looks, local matrix, boxes and children.
@@ -107,6 +107,8 @@ protected:
 
     // For parts without a shape, which have a single collision box: replaces it by one given in the world.
     void SetCollisionBox(const CKBoundingBox& box);
+    // Likewise, but the box is given in the part's own space and keeps its place.
+    void ReshapeCollisionBox(const CKBoundingBox& box);
     void PlaceCollisionBoxes(const Matrix& matrix);
     void RecomputeOwnerBounds();
 
@@ -116,6 +118,7 @@ protected:
 private:
     friend class CKGameObject;
 
+    std::shared_ptr<const MeshShape> Snapshot() const;
     std::span<const CKBoundingBox> CollisionBoxes() const;
     std::optional<RayHit> RayTestBoxes(const Ray& ray) const;
     void SetOwner(CKGameObject* object);

@@ -27,11 +27,12 @@ public:
 
 private:
     void BuildVertices(std::vector<MeshVertex>& vertices) const override;
+    void Show(const Vec3& point, float factor);
     CKBoundingBox Cube() const;
 
     Vec3 offset;
     bool randomRoll;
-    Vec2 roll; // cosine and sine of the spin about the view axis
+    float roll; // about the line of sight
 
     Vec3 centre{0.0f};
     Vec2 shownSize;

@@ -10,9 +10,12 @@ namespace bake {
 
 namespace {
 
+constexpr float kLeastBlank = 0.46f; // of the letters' size
 constexpr int kColumns = 16;
 constexpr int kCells = 160;
 constexpr int kAsciiCells = 96;
+// On a stretched screen the game draws a little less than the whole advance.
+constexpr float kInkMargin = 0.45f;
 
 // Printable ASCII comes first, then the bytes from 192 up.
 unsigned char CharacterIn(int cell)
@@ -34,7 +37,9 @@ Glyph FittedGlyph(unsigned char character, const FontStyle& style, float scale)
     const Rect& ink = glyph.shape.Bounds();
 
     float left = std::max(std::floor(ink.x), style.shadowed ? 1.0f : 0.0f);
-    float advance = std::max(std::round(glyph.advance), std::ceil(left + ink.width + 0.2f));
+    float advance = std::max(std::round(glyph.advance), std::ceil(left + ink.width + kInkMargin));
+    if (character == ' ')
+        advance = std::max(advance, std::ceil(lettering.size * kLeastBlank));
     if (style.digitWidth > 0 && std::isdigit(character)) {
         advance = std::round(style.digitWidth * scale);
         left = std::floor((advance - ink.width) / 2);

@@ -171,7 +171,7 @@ void DrawLegend(Canvas& canvas, const Rect& area)
     Vec2 at(area.x + pitch / 2, area.y + 16);
     for (const Entry& entry : entries) {
         canvas.Fill(entry.symbol.Moved(at), Ink(entry.color));
-        canvas.Write(entry.meaning, kNote, at + Vec2(0, 32), Align::Centre, Ink(kMuted));
+        canvas.Write(entry.meaning, {Weight::Regular, 11}, at + Vec2(0, 32), Align::Centre, Ink(kMuted));
         at.x += pitch;
     }
 }

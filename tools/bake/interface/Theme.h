@@ -64,7 +64,7 @@ constexpr FontStyle TagFont(std::string_view name, const Vec3& color)
             .pips = true};
 }
 
-inline constexpr FontStyle kNameFont = TagFont("name", kText);
+inline constexpr FontStyle kNameFont = TagFont("name", kBright);
 inline constexpr FontStyle kHullPipFont = TagFont("hull", kEnemy);
 inline constexpr FontStyle kShieldPipFont = TagFont("shield", kAccent);
 inline constexpr FontStyle kScoreFont{"score", {Weight::Bold, 15}, kAccent, 24, 20, 17, true};

@@ -2,7 +2,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kTargetBoxes{"target_fighter3", "target_fighter"};
+constexpr std::array<std::string_view, 3> kTargetBoxes{"target_fighter3", "target_fighter",
+                                                       "target_fighter2"};
 constexpr std::array<std::string_view, 2> kRocketMarkers{"target_fighter4", "target_fighter2"};
 constexpr std::array<std::string_view, 4> kIndicators{"f_i", "d_i", "fl_i", "b_i"};
 constexpr std::array<std::string_view, 6> kGauges{"field0",          "field1", "field2",
@@ -92,7 +93,7 @@ void TargetBox::Post() const
 std::optional<TargetBox> TargetBox::Read(const CKMessage& message)
 {
     const auto kind = EnumNamed<Kind>(kTargetBoxes, message.command);
-    if (!kind)
+    if (!kind || kind == Kind::UnderRocketAim)
         return std::nullopt;
     const CKNumbers& fields = message.ArgumentFields();
     return TargetBox{*kind,         fields.Point(0), fields.Point(2),   TextField(message.argument, 4),

@@ -70,7 +70,8 @@ struct SmallMessage {
 
 // A ship or bonus on the screen, with where to aim the lasers at it.
 struct TargetBox {
-    enum class Kind { InView, UnderAim };
+    // The last is how a bonus answers the rockets' aim; the HUD reads it as a `RocketMarker`.
+    enum class Kind { InView, UnderAim, UnderRocketAim };
 
     void Post() const;
     static std::optional<TargetBox> Read(const CKMessage& message);

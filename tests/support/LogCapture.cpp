@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::array kRoutine{
     "exiting",    "closing...", "found in memory", "unloaded from memory", "FSAA supported",
-    "commands: ", "app exit",   "oop entities",    "CoUninitialize",
+    "commands: ", "app exit",   "oop entities",    "CoUninitialize",       "state changed",
 };
 
 bool Holds(std::string_view line, std::string_view text)

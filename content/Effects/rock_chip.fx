@@ -1,0 +1,16 @@
+// A burning chip of a meteor, which cools and crumbles away as its vertex alpha falls. See rock.fx.
+texture tex0
+
+pass
+    fragment
+        vec4 shade()
+        {
+            vec3 stone = texture(tex0, uv * 0.5).rgb;
+            if (color.a * 2.5 <= stone.b + 0.01)
+                discard;
+
+            vec3 light = ambient + 0.2 + sunColor * max(dot(normalize(worldNormal), toSun), 0.0);
+            float heat = (stone.g + 0.15) * uv2.x * color.a;
+            return vec4(vec3(0.5, 0.44, 0.4) * stone.r * light + vec3(1.7, 0.6 * heat, 0.15 * heat * heat) * heat, 1.0);
+        }
+    end

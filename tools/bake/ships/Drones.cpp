@@ -1,0 +1,105 @@
+// Craft without pilots. They spin about the way they travel, which for the game is +z; they are drawn along
+// -x like everything else and turned at the end.
+#include "tools/bake/ships/Models.h"
+
+namespace bake {
+
+namespace {
+
+constexpr Vec3 kMuzzle{-2.22f, 1.63f, 0};
+
+Shape Core(const Livery& l, float radius)
+{
+    const Shape casing = Lathe(8, {{-0.85f, 0.5f, l.trim},
+                                   {-0.5f, 0.9f, l.hull},
+                                   {-0.08f, 1, l.glow},
+                                   {0.08f, 1, l.hull},
+                                   {0.6f, 0.85f, kMachinery},
+                                   {1, 0.45f, kSteel},
+                                   {1.3f, 0.55f, l.glow},
+                                   {1.2f, 0.3f, l.glow}});
+    return (casing.Plated(0.9f) + l.Eye({-0.88f, 0, 0}, 0.36f) +
+            Glow({1.8f, 0, 0}, {1.3f, 0.6f, 0.6f}, l.glow.paint))
+        .Scaled(Vec3(radius));
+}
+
+// A mine with spikes.
+Shape Urchin()
+{
+    constexpr Livery l(0x63605E, 0xD0A018, 0xFF2E18);
+    const Shape spike = Lathe(
+        5, {{-2.15f, 0, l.glow}, {-1.6f, 0.11f, kSteel}, {-1.2f, 0.18f, l.trim}, {-0.85f, 0.32f, l.trim}});
+    return Core(l, 1.1f) + spike.Aimed({-0.55f, 1, 0}).Around(5) +
+           spike.Aimed({0.45f, 1, 0}).Rolled(36).Around(5);
+}
+
+// Three cannon on swept arms.
+Shape Trident()
+{
+    constexpr Livery l(0x7C7872, 0xB8501A, 0xFF8420);
+    const Shape arm = Wing({{{-0.4f, 0.6f, 0}, 1.3f, 0.42f},
+                            {{-0.9f, 1.63f, 0}, 1.1f, 0.3f},
+                            {{0.2f, 2.25f, 0}, 0.5f, 0.08f}},
+                           l.hull, l.glow)
+                          .Plated(1);
+    return Core(l, 0.9f) + (arm + l.Cannon(kMuzzle, 0.23f, 2.6f)).Around(3);
+}
+
+// Three projectors on a wheel.
+Shape Wheel()
+{
+    constexpr Livery l(0x727484, 0x64309C, 0xD24CFF);
+    const Shape spoke =
+        Wing({{{-0.3f, 0.5f, 0}, 0.9f, 0.26f}, {{-0.4f, 1.6f, 0}, 0.6f, 0.2f}}, kMachinery, l.trim);
+    return Core(l, 0.8f) + Hoop(1.63f, 0.15f, 0.3f, 12, l.hull).Plated(1) +
+           Hoop(1.58f, 0.06f, 0.06f, 12, l.glow).At({-0.34f, 0, 0}) +
+           (spoke + l.Projector(kMuzzle, 0.22f, 2.7f)).Around(3);
+}
+
+// A gun platform behind six armoured petals.
+Shape Sentry()
+{
+    constexpr Livery l(0x80807A, 0xA83A1A, 0xFF5A1E);
+    const Shape petal =
+        Loft(kDecked, {{-1.15f, 0.1f, 0.03f, 0.2f}, {-0.85f, 0.3f, 0.06f, 0.04f}, {-0.35f, 0.18f, 0.08f}},
+             l.hull)
+            .Plated(0.45f)
+            .Banded(kAlong, -0.95f, -0.8f, l.trim)
+            .Banded(kAlong, -1.2f, -1.07f, l.glow)
+            .Transformed(Matrix::RotationY(kPi / 2))
+            .Scaled({-1, 1, 1})
+            .At({0.2f, 0, 0});
+    return Core(l, 0.4f) + petal.Around(6) + Hoop(0.6f, 0.05f, 0.09f, 12, kMachinery).At({0.2f, 0, 0}) +
+           l.Cannon({-0.4f, -0.19f, -0.47f}, 0.075f, 0.9f).Around(3);
+}
+
+struct Drone {
+    const char* name;
+    Shape (*shape)();
+    float scale; // at which the game shows it
+};
+
+constexpr Drone kDrones[]{
+    {"fighter9", Urchin, 1.0f},
+    {"fighter11", Trident, 1.0f},
+    {"fighter12", Wheel, 1.0f},
+    {"fighter13", Sentry, 3.0f},
+};
+
+} // namespace
+
+Shape TypicalDrone()
+{
+    return Trident();
+}
+
+void AddDrones(Oven& oven)
+{
+    for (const Drone& drone : kDrones)
+        oven.AddBatch(drone.name, [&] {
+            PutModel(oven, drone.name, drone.shape().Aimed(kUp),
+                     {.part = "fighter", .tile = 6.0f / drone.scale, .boxes = 1});
+        });
+}
+
+} // namespace bake

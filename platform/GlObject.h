@@ -11,6 +11,12 @@ public:
 
     explicit GlObject(Kind kind);
     GlObject(GlObject&& other) noexcept : kind(other.kind), name(std::exchange(other.name, 0)) {}
+    GlObject& operator=(GlObject&& other) noexcept
+    {
+        std::swap(kind, other.kind);
+        std::swap(name, other.name);
+        return *this;
+    }
     ~GlObject();
 
     operator unsigned() const { return name; }

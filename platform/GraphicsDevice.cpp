@@ -87,8 +87,7 @@ GraphicsDevice::GraphicsDevice(Window& window) : window(window), white(Image{1, 
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CCW); // clockwise, in a picture stored top row first
     ApplyRasterState(state, nullptr);
-    for (int unit = 0; unit < kTextureUnits; ++unit)
-        SetTexture(unit, nullptr);
+    SetTextures({});
 }
 
 bool GraphicsDevice::Reset(const Options& options)
@@ -202,7 +201,7 @@ void GraphicsDevice::Shrink(const Texture& picture, const RenderTarget& target)
 {
     SetTarget(&target);
     SetState({.address = Address::Clamp, .filter = Filter::Linear, .shader = shrinkShader});
-    SetTexture(0, &picture);
+    SetTextures({&picture});
     // One triangle, large enough to cover the target.
     const glm::vec2 far = 2.0f * scene.targetSize - 0.5f;
     const ScreenVertex corners[]{
@@ -231,13 +230,15 @@ void GraphicsDevice::SetState(const RenderState& newState)
         BindSamplers();
 }
 
-void GraphicsDevice::SetTexture(int unit, const Texture* texture)
+void GraphicsDevice::SetTextures(const Textures& textures)
 {
-    const Texture& wanted = texture ? *texture : white;
-    if (std::exchange(boundSerials[unit], wanted.serial) == wanted.serial)
-        return;
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, wanted.object);
+    for (int unit = 0; unit < kTextureUnits; ++unit) {
+        const Texture& wanted = textures[unit] ? *textures[unit] : white;
+        if (std::exchange(boundSerials[unit], wanted.serial) == wanted.serial)
+            continue;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, wanted.object);
+    }
 }
 
 void GraphicsDevice::SetCamera(const glm::mat4& view, const glm::mat4& projection)

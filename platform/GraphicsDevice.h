@@ -9,6 +9,9 @@ namespace platform {
 
 class Window;
 
+// One for each unit. Null is white.
+using Textures = std::array<const Texture*, kTextureUnits>;
+
 // Draws triangles into a back buffer of a fixed size and shows it in the window. It speaks the engine's
 // conventions: depth from 0 to 1, clockwise front faces, pictures that start at the top left.
 //
@@ -62,8 +65,7 @@ public:
     Image ReadBackBuffer() const { return backBuffer ? backBuffer->Read() : Image{}; }
 
     void SetState(const RenderState& newState);
-    // Null is white.
-    void SetTexture(int unit, const Texture* texture);
+    void SetTextures(const Textures& textures);
     void SetWorld(const glm::mat4& world) { scene.world = world; }
     void SetCamera(const glm::mat4& view, const glm::mat4& projection);
     void SetLighting(const Lighting& lighting);

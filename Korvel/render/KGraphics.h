@@ -69,6 +69,7 @@ public:
     // Indices run from 1 to 7, others are ignored. To borrow whichever is free, use a `CKPointLight`.
     void SetPointLight(int index, const Vec3& position, const Vec3& color, float range, float attenuation);
     void DisableLight(int index);
+    void DisablePointLights();
     bool IsLightEnabled(int index) const;
     // Changes each time the light is switched off, which tells one borrower of it from the next.
     unsigned LightLoan(int index) const { return lightLoans[index]; }
@@ -113,7 +114,8 @@ public:
 private:
     struct Output; // the device and all that lives on it
 
-    void CreateRenderTargets();
+    Status CreateRenderTargets();
+    bool CanDraw() const;
     void EaseZoom();
     void DrawScene();
     void DrawOverlays();

@@ -16,7 +16,7 @@ public:
 
     // Opens the default output in the format that the settings ask for. Sounds got earlier are unloaded.
     void Init();
-    // The same on a device of the caller's choice.
+    // The same on a device of the caller's choice, opened while there was no other.
     void Init(std::unique_ptr<platform::SoundDevice> output);
     // Unloads every sound and closes the device. Stop the music first.
     void Shutdown();
@@ -33,8 +33,8 @@ public:
     // Gives every sound the volume `settings.soundVolume`.
     void ApplySoundVolume() { soundManager.ApplyVolume(); }
 
-    // Muted effects play on unheard. Music is not affected.
-    void SetEffectsMuted(bool muted);
+    // While muted, everything plays on unheard.
+    void SetMuted(bool muted);
 
     // Null while there is none.
     platform::SoundDevice* Device() const { return device.get(); }

@@ -20,7 +20,7 @@ public:
 
     void SetVolume(float volume);
 
-    // Once a frame: notices the end of the track, and starts a looping one again.
+    // Once a frame: notices that a track which does not loop has ended. It stays open, rewound.
     void Update();
 
     bool IsLoaded() const { return state != State::Closed; }

@@ -1,6 +1,10 @@
 #include "platform/Window.h"
 
+#include "platform/Files.h"
+#include "platform/Icon.h"
+
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 namespace platform {
 
@@ -58,6 +62,31 @@ glm::ivec2 Window::DrawableSize() const
 void Window::Swap()
 {
     SDL_GL_SwapWindow(native->window);
+}
+
+int Window::LongestDrawableSide() const
+{
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &side);
+    return side;
+}
+
+void Window::SetIcon(std::string_view path)
+{
+    constexpr int kIconSize = 48;
+    std::optional<InputFile> file = InputFile::Open(path);
+    std::optional<Icon> icon = file ? DecodeIcon(file->ReadAll().value_or(""), kIconSize) : std::nullopt;
+    if (!icon)
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height,
+                                                              32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(native->window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::CaptureMouse(bool captured)
+{
+    SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
 }
 
 } // namespace platform

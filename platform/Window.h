@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WindowEvents.h"
+
 #include <glm/vec2.hpp>
 
 #include <memory>
@@ -27,6 +29,17 @@ public:
 
     // Shows what has been drawn, without waiting for the display.
     void Swap();
+
+    // The longest side, in pixels, that the device behind the window can draw.
+    int LongestDrawableSide() const;
+
+    // From an ".ico" file. One that is missing or cannot be read changes nothing.
+    void SetIcon(std::string_view path);
+
+    // A captured mouse has no pointer, cannot leave the window and moves without meeting an edge.
+    void CaptureMouse(bool captured);
+
+    WindowEvents events;
 
 private:
     struct Native;

@@ -1,0 +1,97 @@
+#include "platform/Icon.h"
+
+#include <stb_image.h>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr int kLargestSide = 256;
+constexpr int kBytesPerPixel = 4;
+
+struct FileHeader {
+    uint16_t reserved, type, count;
+};
+
+struct DirectoryEntry {
+    uint8_t width, height, colors, reserved; // a side of 0 means 256
+    uint16_t planes, bitsPerPixel;
+    uint32_t size, offset;
+};
+
+struct BitmapHeader {
+    uint32_t size;
+    int32_t width, doubledHeight; // a one-bit mask of the same height follows the colours
+    uint16_t planes, bitsPerPixel;
+};
+
+// All zeros if the bytes end too soon.
+template <typename Record>
+Record RecordAt(std::string_view bytes, size_t offset)
+{
+    Record record{};
+    if (offset + sizeof record <= bytes.size())
+        std::memcpy(&record, bytes.data() + offset, sizeof record);
+    return record;
+}
+
+bool IsIconSized(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+}
+
+std::optional<Icon> DecodePng(std::string_view bytes)
+{
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
+    Icon icon;
+    if (!stbi_info_from_memory(data, size, &icon.width, &icon.height, nullptr) ||
+        !IsIconSized(icon.width, icon.height))
+        return std::nullopt;
+    stbi_uc* pixels = stbi_load_from_memory(data, size, &icon.width, &icon.height, nullptr, kBytesPerPixel);
+    if (!pixels)
+        return std::nullopt;
+    icon.rgba.assign(pixels, pixels + icon.width * icon.height * kBytesPerPixel);
+    stbi_image_free(pixels);
+    return icon;
+}
+
+std::optional<Icon> DecodeBitmap(std::string_view bytes)
+{
+    const auto header = RecordAt<BitmapHeader>(bytes, 0);
+    Icon icon{header.width, header.doubledHeight / 2, {}};
+    if (header.bitsPerPixel != 32 || !IsIconSized(icon.width, icon.height))
+        return std::nullopt;
+    const size_t rowSize = size_t(icon.width) * kBytesPerPixel;
+    if (header.size + rowSize * icon.height > bytes.size())
+        return std::nullopt;
+
+    for (int row = icon.height - 1; row >= 0; --row) {
+        const std::string_view bgra = bytes.substr(header.size + rowSize * row, rowSize);
+        for (size_t pixel = 0; pixel < rowSize; pixel += kBytesPerPixel)
+            for (const int channel : {2, 1, 0, 3})
+                icon.rgba.push_back(bgra[pixel + channel]);
+    }
+    return icon;
+}
+
+} // namespace
+
+std::optional<Icon> DecodeIcon(std::string_view file, int wantedSize)
+{
+    std::string_view best;
+    int bestMisfit = kLargestSide;
+    for (int i = 0; i < RecordAt<FileHeader>(file, 0).count; ++i) {
+        const auto entry = RecordAt<DirectoryEntry>(file, sizeof(FileHeader) + i * sizeof(DirectoryEntry));
+        const int misfit = std::abs((entry.width ? entry.width : kLargestSide) - wantedSize);
+        if (misfit < bestMisfit && entry.offset < file.size()) {
+            best = file.substr(entry.offset, entry.size);
+            bestMisfit = misfit;
+        }
+    }
+    return best.starts_with("\x89PNG") ? DecodePng(best) : DecodeBitmap(best);
+}
+
+} // namespace platform

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr std::array kRoutine{
-    "exiting",    "closing...", "found in memory", "unloaded from memory", "FSAA supported",
-    "commands: ", "app exit",   "oop entities",    "CoUninitialize",       "state changed",
+    "exiting",  "closing...",   "found in memory", "unloaded from memory", "FSAA supported", "commands: ",
+    "app exit", "oop entities", "CoUninitialize",  "No sound device",      "state changed",
 };
 
 bool Holds(std::string_view line, std::string_view text)

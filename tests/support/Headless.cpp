@@ -1,0 +1,15 @@
+#include "tests/support/Headless.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+void GoHeadless()
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1); // which does not open without a file to write to
+    setenv(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1", 1);
+    // Not the game pad on the developer's desk: only devices without a maker, as virtual ones are.
+    setenv(SDL_HINT_JOYSTICK_HIDAPI, "0", 1);
+    setenv(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, "0x0000/0x0000", 1);
+}

@@ -1,5 +1,6 @@
 #include "Korvel/render/KGraphics.h"
 
+#include "Korvel/core/KLoader.h"
 #include "Korvel/core/KLog.h"
 #include "Korvel/core/KSettings.h"
 #include "Korvel/core/KText.h"
@@ -146,6 +147,7 @@ std::shared_ptr<const CKStaticBuffers> CKGraphics::GetStaticBuffers(std::string_
 
 void CKGraphics::ReleaseStaticBuffers()
 {
+    CKLoader::ForgetObjectFiles();
     staticBuffers.clear();
     if (output)
         output->queues.ReleaseGeometry();

@@ -47,7 +47,7 @@ public:
     std::shared_ptr<const CKStaticBuffers> GetStaticBuffers(std::string_view key,
                                                             std::vector<MeshVertex> vertices,
                                                             std::vector<VertexIndex> indices);
-    // Empties that cache. Parts that still hold a record keep it, and can still be drawn.
+    // Empties that cache and the loader's. Parts that still hold a record keep it, and can still be drawn.
     void ReleaseStaticBuffers();
 
     // The camera

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -262,4 +262,4 @@ void AddBonuses(Oven& oven)
         oven.AddBatch(bonus.name, [&] { PutBonus(oven, bonus); });
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -2,7 +2,7 @@
 // from and puts the flames, but no two share a hull.
 #include "tools/bake/ships/Models.h"
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -293,4 +293,4 @@ void AddDestroyers(Oven& oven)
     }
 }
 
-} // namespace bake
+} // namespace bake::ships

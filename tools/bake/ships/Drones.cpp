@@ -2,7 +2,7 @@
 // -x like everything else and turned at the end.
 #include "tools/bake/ships/Models.h"
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -102,4 +102,4 @@ void AddDrones(Oven& oven)
         });
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -2,7 +2,7 @@
 // its colour along their leading edges. Guns and nozzles sit where the game fires from and puts the flames.
 #include "tools/bake/ships/Models.h"
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -271,4 +271,4 @@ void AddFighters(Oven& oven)
         });
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -1,6 +1,6 @@
 #include "tools/bake/ships/Fittings.h"
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -161,4 +161,4 @@ Shape Livery::Lamp(const Vec3& centre, float radius) const
     return Glow(centre, Vec3(radius), glow.paint);
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -3,7 +3,7 @@
 #include "tools/bake/kit/Picture.h"
 #include "tools/bake/ships/Solids.h"
 
-namespace bake {
+namespace bake::ships {
 
 inline constexpr Vec3 kAlong{1, 0, 0}, kAcross{0, 1, 0}, kUp{0, 0, 1};
 
@@ -49,4 +49,4 @@ struct Livery {
     Finish glow;
 };
 
-} // namespace bake
+} // namespace bake::ships

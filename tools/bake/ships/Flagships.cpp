@@ -2,7 +2,7 @@
 // carry their planet beams low on either side of the bow.
 #include "tools/bake/ships/Models.h"
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -205,4 +205,4 @@ void AddFlagships(Oven& oven)
     }
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -96,4 +96,4 @@ void PutFlashSkin(const Oven& oven, const std::string& name, const Shape& shape,
               .vertexEffect = "movingtex 1.3,0.7"});
 }
 
-} // namespace bake
+} // namespace bake::ships

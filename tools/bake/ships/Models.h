@@ -5,7 +5,7 @@
 #include "tools/bake/ships/Fittings.h"
 
 // Turns shapes into the game's files, and lists the chapters of the book of ships.
-namespace bake {
+namespace bake::ships {
 
 // How a model is presented to the game.
 struct Rigging {
@@ -45,4 +45,4 @@ void AddWreckage(Oven& oven);
 void AddRocks(Oven& oven);
 void AddBonuses(Oven& oven);
 
-} // namespace bake
+} // namespace bake::ships

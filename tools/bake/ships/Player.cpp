@@ -3,7 +3,7 @@
 
 #include "tools/bake/ships/Models.h"
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -119,4 +119,4 @@ void AddPlayerShip(Oven& oven)
     });
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -2,9 +2,9 @@
 
 #include "tools/bake/ships/Fittings.h"
 
-namespace bake {
+namespace bake::ships {
 
 // The defender's colours: pale and cool, where everything hostile is dark and hot.
 inline constexpr Livery kPlayerLivery(0xC4CAD2, 0x2660B4, 0x38C4FF);
 
-} // namespace bake
+} // namespace bake::ships

@@ -5,6 +5,7 @@ namespace bake {
 
 void AddShipRecipes(Oven& oven)
 {
+    using namespace ships;
     AddFlagships(oven);
     AddHullTextures(oven);
     AddDestroyers(oven);

@@ -2,7 +2,7 @@
 #include "tools/bake/kit/Noise.h"
 #include "tools/bake/ships/Models.h"
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -97,4 +97,4 @@ void AddRocks(Oven& oven)
         });
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -204,4 +204,4 @@ Mesh Shape::Halos() const
     return mesh;
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -2,7 +2,7 @@
 
 #include "tools/bake/kit/Mesh.h"
 
-namespace bake {
+namespace bake::ships {
 
 // What a surface is made of.
 struct Finish {
@@ -83,4 +83,4 @@ struct Shape {
     std::vector<Halo> halos{};
 };
 
-} // namespace bake
+} // namespace bake::ships

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::vector<Box> Shape::HuggingBoxes(int count) const
     return boxes;
 }
 
-} // namespace bake
+} // namespace bake::ships

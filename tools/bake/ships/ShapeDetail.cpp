@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -116,4 +116,4 @@ Shape Shape::Greebled(int count, float size) const
     return result;
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace bake {
+namespace bake::ships {
 
 const Outline kBevelled{{1, -0.6f}, {1, 0.6f},   {0.65f, 1},   {-0.65f, 1},
                         {-1, 0.6f}, {-1, -0.6f}, {-0.65f, -1}, {0.65f, -1}};
@@ -197,4 +197,4 @@ Shape Glow(const Vec3& centre, const Vec3& radii, const Vec3& color)
     return {{}, {{centre, radii, color}}};
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -3,7 +3,7 @@
 #include "tools/bake/ships/Shape.h"
 
 // The closed bodies that everything is built from.
-namespace bake {
+namespace bake::ships {
 
 // A cross-section within -1..1, across and up.
 using Outline = std::vector<Vec2>;
@@ -53,4 +53,4 @@ Shape Bar(const std::vector<Vec3>& path, float radius, const Finish& finish, int
 Shape Ball(const Finish& finish);
 Shape Glow(const Vec3& centre, const Vec3& radii, const Vec3& color);
 
-} // namespace bake
+} // namespace bake::ships

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -111,4 +111,4 @@ void AddHullTextures(Oven& oven)
     oven.Add("Textures/shell_crackle.tga", [] { return Picture::Paint(256, 256, Crackle).Tga(); });
 }
 
-} // namespace bake
+} // namespace bake::ships

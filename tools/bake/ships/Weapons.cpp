@@ -3,7 +3,7 @@
 #include "tools/bake/ships/Models.h"
 #include "tools/bake/ships/Player.h"
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -150,4 +150,4 @@ void AddWeapons(Oven& oven)
         oven.AddBatch(rocket.name, [&] { PutRocket(oven, rocket); });
 }
 
-} // namespace bake
+} // namespace bake::ships

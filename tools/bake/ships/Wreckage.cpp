@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace bake {
+namespace bake::ships {
 
 namespace {
 
@@ -92,4 +92,4 @@ void AddWreckage(Oven& oven)
         oven.AddBatch(wreck.name, [&] { PutWreck(oven, wreck); });
 }
 
-} // namespace bake
+} // namespace bake::ships

@@ -1,5 +1,7 @@
 #include "tests/support/Sandbox.h"
 
+#include "Korvel/render/KGraphics.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -14,6 +16,7 @@ Sandbox::Sandbox() : previous(fs::current_path())
     folder = pattern;
     fs::create_directory(folder / "Korvel");
     fs::current_path(folder);
+    renderer.ReleaseStaticBuffers(); // or objects would still be made from the last folder's files
 }
 
 Sandbox::~Sandbox()

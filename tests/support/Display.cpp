@@ -4,13 +4,13 @@
 #include "Korvel/render/KGraphics.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/Window.h"
+#include "tests/support/Headless.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 std::unique_ptr<platform::Window> OpenOffscreenWindow(int width, int height)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    GoHeadless();
     std::string error;
     auto window = platform::Window::Open({.title = "test", .width = width, .height = height}, error);
     if (!window)

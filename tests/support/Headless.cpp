@@ -13,3 +13,18 @@ void GoHeadless()
     setenv(SDL_HINT_JOYSTICK_HIDAPI, "0", 1);
     setenv(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, "0x0000/0x0000", 1);
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver keeps memory for as long as it is loaded. Unloaded with its last window, it would leave
+// that behind for the leak check to blame on us.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+
+// SDL leaves the desktop bus library running when it shuts down.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1\n";
+}
+#endif

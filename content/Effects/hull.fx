@@ -1,5 +1,8 @@
-// Painted metal. The vertex colour is the paint; uv2.x is 1 where it glows, and uv2.y is 1 on decks with
-// windows and -1 on polished metal and glass. The texture holds shading, wear and windows in red, green and blue.
+// Painted metal. The texture holds shading, wear and windows in red, green and blue. Each vertex brings:
+//   color.rgb  the paint, or the colour of a glow
+//   color.a    the heat of a glow, white at 1; 0 on all that does not glow
+//   uv2.x      half the light from the ship's own lamps, as the number 0xRRGGBB
+//   uv2.y      1 on decks with windows, -1 on polished metal and glass
 texture tex0
 
 pass
@@ -25,14 +28,24 @@ pass
             float grazing = 1.0 - facing;
             vec3 rim = (vec3(0.14, 0.18, 0.26) + ambient * 0.3) * grazing * grazing * grazing * plating.r;
 
-            vec3 windows = vec3(1.25, 1.05, 0.7) * plating.b * max(uv2.y, 0.0);
-            vec3 glow = color.rgb * (0.85 + 0.5 * plating.r) + 0.3 * facing * facing;
-            return vec4(mix(paint * light + sunColor * gleam + rim + windows, glow, uv2.x), 1.0);
+            // Polished metal mirrors a made-up sky: a bright band, as of a galaxy seen edge-on.
+            float band = max(1.0 - 2.2 * abs(dot(reflect(-toEye, normal), toSun) - 0.25), 0.0);
+            rim += (color.rgb * 0.7 + 0.06) * band * band * polish;
+
+            vec3 windows = vec3(1.7, 1.45, 1.0) * plating.b * max(uv2.y, 0.0);
+            float white = max(color.a * 2.0 - 0.85, 0.0);
+            vec3 glow = color.rgb * color.a * (1.4 + plating.r) + white * white * 0.9;
+            vec3 metal = paint * light + sunColor * gleam * (color.rgb + 0.4) + rim + windows;
+            return vec4(color.a > 0.05 ? glow : metal, 1.0);
         }
     end
     vertex
         vec4 prepare()
         {
-            return vec4(ambient * 0.6 + 0.1 + pointLightsAt(worldPosition, normalize(worldNormal)), 1.0);
+            vec3 lamps = vec3((ivec3(uv2.x) >> ivec3(16, 8, 0)) & 255) / 127.5;
+            // A distant ship is lit more generously, or its shaded side would be lost against the sky.
+            float fill = 0.08 + 0.22 * smoothstep(30.0, 200.0, distance(eye, worldPosition));
+            vec3 flashes = pointLightsAt(worldPosition, normalize(worldNormal));
+            return vec4(ambient * 0.6 + fill + lamps * 1.5 + flashes, 1.0);
         }
     end

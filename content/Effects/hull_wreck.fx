@@ -16,7 +16,7 @@ pass
             float facing = dot(normal, normalize(eye - worldPosition));
             float sunward = max(dot(normal, toSun) * sign(facing), 0.0);
             vec3 light = ambient * 0.6 + 0.1 + 0.3 * abs(facing) + sunColor * sunward;
-            float paint = uv2.y * plating.r * (facing > 0.0 ? 1.2 : 0.5) * smoothstep(-0.1, 0.35, left);
+            float paint = uv2.y * plating.r * (facing > 0.0 ? 1.6 : 0.7) * smoothstep(-0.1, 0.35, left);
 
             float heat = max(1.0 - left * 7.0, 0.0);
             return vec4(paint * light + vec3(1.6, 0.75 * heat, 0.3 * heat * heat) * heat * heat, 1.0);

@@ -10,7 +10,7 @@ pass
                 discard;
 
             vec3 light = ambient + 0.2 + sunColor * max(dot(normalize(worldNormal), toSun), 0.0);
-            float heat = (stone.g + 0.15) * uv2.x * color.a;
-            return vec4(vec3(0.5, 0.44, 0.4) * stone.r * light + vec3(1.7, 0.6 * heat, 0.15 * heat * heat) * heat, 1.0);
+            float heat = (stone.g + 0.06) * uv2.x * color.a;
+            return vec4(vec3(0.3, 0.26, 0.24) * stone.r * light + vec3(1.7, 0.6 * heat, 0.15 * heat * heat) * heat, 1.0);
         }
     end

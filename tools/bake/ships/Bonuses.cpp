@@ -1,4 +1,4 @@
-// A bonus is a badge that always faces the player, inside a gimbal that spins. Its colour tells the family
+// A bonus is a badge that always faces the player, with sparks spinning round it. Its colour tells the family
 // (green mends, blue shields, gold arms, violet bends time, red harms) and its symbol the rest.
 #include "tools/bake/ships/Models.h"
 
@@ -125,8 +125,8 @@ float Swarm(Vec2 p)
 float Bolts(Vec2 p)
 {
     p = Folded(Tilted(p));
-    return std::min({Stroke(p, {0.17f, 0.1f}, {0.17f, 0.36f}, 0.085f),
-                     Stroke(p, {0.17f, -0.36f}, {0.17f, -0.16f}, 0.07f)});
+    return std::min(Stroke(p, {0.17f, 0.1f}, {0.17f, 0.36f}, 0.085f),
+                    Stroke(p, {0.17f, -0.36f}, {0.17f, -0.16f}, 0.07f));
 }
 
 float Beam(Vec2 p)
@@ -229,17 +229,17 @@ Vec4 Badge(const Bonus& bonus, const Vec2& uv)
     const Vec3 light =
         color * (haze + 0.05f * glass) + (color + 0.2f) * SmoothStep(0.035f, 0.015f, std::abs(rim));
     const Vec3 face = glm::mix(color, Vec3(1.0f), bonus.color == kHarms ? 0.2f : 0.45f + 0.5f * p.y);
-    return {glm::mix(light, face, ink) * SmoothStep(1.0f, 0.82f, Length(p)), glass * 0.8f};
+    return {glm::mix(light, face, ink) * SmoothStep(1.0f, 0.82f, Length(p)), std::max(glass * 0.8f, ink)};
 }
 
-Shape Gimbal(const Bonus& bonus)
+// Sparks in orbit; round the harmful one they are thorns.
+Shape Orbit(const Bonus& bonus)
 {
-    const Livery l(0xA8AEB6, 0x34373D, bonus.color);
-    Shape arc = Hoop(1.0f, 0.018f, 0.045f, 5, kSteel, 60).Rolled(-30) +
-                Hoop(1.0f, 0.03f, 0.06f, 2, l.glow, 14).Rolled(-7);
-    if (bonus.color == kHarms)
-        arc += Lathe(4, {{-1.4f, 0, l.glow}, {-1, 0.08f, l.glow}}).Aimed(kAcross);
-    return arc.Around(3).Aimed({0.5f, 0, 1});
+    const Finish glow{Rgb(bonus.color), Finish::Kind::Glowing};
+    const float tip = bonus.color == kHarms ? -1.45f : -1.1f;
+    const Shape spark = Lathe(4, {{tip, 0, glow}, {-1, 0.06f, glow}, {-0.9f, 0, glow}}) +
+                        Glow({-1, 0, 0}, Vec3(0.2f), glow.paint);
+    return spark.Aimed(kAcross).Around(4).Aimed({0.6f, 0, 1});
 }
 
 void PutBonus(const Oven& oven, const Bonus& bonus)
@@ -247,7 +247,7 @@ void PutBonus(const Oven& oven, const Bonus& bonus)
     const std::string badge = std::string(bonus.name) + "_badge.tga";
     oven.Put("Textures/" + badge, Picture::Paint(256, 256, [&](Vec2 uv) { return Badge(bonus, uv); }).Tga());
     Description description =
-        PutMesh(oven, bonus.name, Gimbal(bonus), {.part = "gimbal", .tile = 1.0f, .boxes = 1});
+        PutMesh(oven, bonus.name, Orbit(bonus), {.part = "orbit", .tile = 1.0f, .boxes = 1});
     description.Sprite(
         kBadgeHalfSize, {}, false,
         {.textures = {badge}, .effect = "bonus_badge.fx", .translucent = true, .collidable = true});

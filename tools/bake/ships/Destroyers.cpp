@@ -66,7 +66,7 @@ Shape TopGuns(const Livery& l)
 // A slim picket with a tall sail and a deep keel.
 Shape Picket()
 {
-    constexpr Livery l(0x87857E, 0xB8581E, 0xFF8226);
+    constexpr Livery l(0x74726C, 0x7D421F, 0xFF8226);
     return Hull(l, kKeeled,
                 {{-3.2f, 0.3f, 0.3f, -0.25f},
                  {-1.8f, 0.85f, 0.75f, -0.1f},
@@ -86,7 +86,7 @@ Shape Picket()
 // Wings bent down to a heavy gun at each tip.
 Shape Vulture()
 {
-    constexpr Livery l(0x777B82, 0x9E2420, 0xFF3A28);
+    constexpr Livery l(0x66696F, 0x691F1D, 0xFF3A28);
     const Shape wing = StripedWing(l,
                                    {{{-0.4f, 0.7f, 0.2f}, 3.2f, 0.6f},
                                     {{0.6f, 2.7f, 0.75f}, 2.4f, 0.45f},
@@ -99,8 +99,8 @@ Shape Vulture()
                  {0.8f, 1.15f, 0.85f, 0.15f},
                  {4.2f, 0.8f, 0.6f}},
                 0.1f)
-               .Banded(kAlong, -3.4f, -3.1f, l.glow) +
-           l.Lamp({-3.2f, 0, -0.3f}, 0.7f) + l.Tower({2, 0, 0.85f}, 0.7f) +
+               .Banded(kAlong, -3.4f, -2.9f, kMachinery) +
+           l.Eye({-3.33f, 0.17f, -0.27f}, 0.13f).Paired() + l.Tower({2, 0, 0.85f}, 0.7f) +
            l.Hangar({0.2f, 0, -0.9f}, 0.7f, 0.32f, 2.4f) +
            (wing + l.Cannon({1.1f, 4.16f, -1.41f}, 0.3f, 3) + l.Mast({1.6f, 2.7f, 0.9f}, {1.9f, 2.7f, 1.9f}))
                .Paired() +
@@ -110,7 +110,7 @@ Shape Vulture()
 // A hammer head on a long neck.
 Shape Hammer()
 {
-    constexpr Livery l(0x8A8574, 0xC0961E, 0xFFBE30);
+    constexpr Livery l(0x767263, 0x856B22, 0xFFBE30);
     const Shape head =
         Armoured(
             Wing({{{-3.3f, 0, 0}, 1.7f, 1}, {{-3.1f, 1.5f, 0}, 1.4f, 0.8f}, {{-2.6f, 2.4f, 0}, 1, 0.55f}},
@@ -140,7 +140,7 @@ Shape Hammer()
 // Two prongs with a hangar between them.
 Shape Fork()
 {
-    constexpr Livery l(0x727C74, 0x568A26, 0x9CFF34);
+    constexpr Livery l(0x626A63, 0x3F5F22, 0x9CFF34);
     const Shape prong = Armoured(Loft(kDecked,
                                       {{-4.2f, 0.1f, 0.12f, -0.6f, 1.3f},
                                        {-2.4f, 0.5f, 0.42f, -0.55f, 1.7f},
@@ -149,7 +149,9 @@ Shape Fork()
                                       l.hull),
                                  20)
                             .Banded(kAlong, -2.9f, -2.2f, l.trim)
-                            .Banded(kAlong, -4.3f, -3.7f, l.glow);
+                            .Banded(kAlong, -4.3f, -3.6f, kSteel)
+                            .Banded(kAlong, -3.6f, -3.5f, l.glow) +
+                        l.Lamp({-4.2f, 1.3f, -0.6f}, 0.4f);
     return Hull(l, kDecked,
                 {{-1.3f, 0.9f, 0.5f, 0.1f},
                  {0.3f, 1.4f, 0.95f, 0.1f},
@@ -164,7 +166,7 @@ Shape Fork()
 // One broad arrowhead.
 Shape Arrow()
 {
-    constexpr Livery l(0x8E9096, 0x7E2870, 0xFF44C4);
+    constexpr Livery l(0x7A7B81, 0x582450, 0xFF44C4);
     const Shape wing = StripedWing(l,
                                    {{{-2.9f, 0.3f, -0.3f}, 6, 0.7f},
                                     {{-0.9f, 2.2f, -0.35f}, 3, 0.5f},
@@ -187,7 +189,7 @@ Shape Arrow()
 // A tall slab with a ram, and outriggers on girders.
 Shape Bastion()
 {
-    constexpr Livery l(0x6C6A6A, 0xB03C18, 0xFF5A1C);
+    constexpr Livery l(0x5C5B5B, 0x762F1A, 0xFF5A1C);
     const Shape ram = Armoured(Wing({{{-1.6f, 0, -2.3f}, 1.4f, 0.25f},
                                      {{-2.7f, 0, -1}, 2.4f, 0.8f},
                                      {{-3.2f, 0, 0.6f}, 2.4f, 0.9f},
@@ -213,10 +215,10 @@ Shape Bastion()
 // A spindle through a great wheel.
 Shape Orrery()
 {
-    constexpr Livery l(0x767A8A, 0x4A34A4, 0xA866FF);
+    constexpr Livery l(0x656876, 0x392C70, 0xA866FF);
     const Shape wheel =
         Armoured(Hoop(3, 0.22f, 0.6f, 18, l.hull), 30).Banded(kAlong, -0.15f, 0.3f, l.trim) +
-        Hoop(2.92f, 0.07f, 0.07f, 18, l.glow).At({-0.64f, 0, 0}) +
+        l.LightRing(2.94f, 0.06f, 18).At({-0.6f, 0, 0}) +
         Wing({{{-0.9f, 0.6f, 0}, 1.8f, 0.4f}, {{-0.35f, 2.9f, 0}, 0.7f, 0.25f}}, l.decks, l.trim)
             .Rolled(90)
             .Around(3);
@@ -241,7 +243,7 @@ Shape Orrery()
 // A black crab with claws reaching forward and a crown of blades.
 Shape Reaper()
 {
-    constexpr Livery l(0x55555C, 0x961628, 0xFF2444);
+    constexpr Livery l(0x49494F, 0x641621, 0xFF2444);
     const Shape claw = Armoured(Loft(kKeeled,
                                      {{-4.4f, 0.05f, 0.06f, -0.4f, 2.5f},
                                       {-2.6f, 0.4f, 0.42f, -0.35f, 3.5f},
@@ -250,7 +252,9 @@ Shape Reaper()
                                      l.hull),
                                 14)
                            .Banded(kAlong, -2.6f, -1.6f, l.trim)
-                           .Banded(kAlong, -4.5f, -3.5f, l.glow);
+                           .Banded(kAlong, -4.5f, -3.4f, kSteel)
+                           .Banded(kAlong, -3.4f, -3.28f, l.glow) +
+                       l.Lamp({-4.35f, 2.5f, -0.4f}, 0.4f);
     const Shape wing = StripedWing(l,
                                    {{{-1.3f, 0.9f, -0.35f}, 3.8f, 0.6f},
                                     {{-0.3f, 3.3f, -0.35f}, 2.6f, 0.45f},

@@ -26,7 +26,7 @@ Shape Core(const Livery& l, float radius)
 // A mine with spikes.
 Shape Urchin()
 {
-    constexpr Livery l(0x63605E, 0xD0A018, 0xFF2E18);
+    constexpr Livery l(0x555250, 0x8F721F, 0xFF2E18);
     const Shape spike = Lathe(
         5, {{-2.15f, 0, l.glow}, {-1.6f, 0.11f, kSteel}, {-1.2f, 0.18f, l.trim}, {-0.85f, 0.32f, l.trim}});
     return Core(l, 1.1f) + spike.Aimed({-0.55f, 1, 0}).Around(5) +
@@ -36,7 +36,7 @@ Shape Urchin()
 // Three cannon on swept arms.
 Shape Trident()
 {
-    constexpr Livery l(0x7C7872, 0xB8501A, 0xFF8420);
+    constexpr Livery l(0x6A6762, 0x7C3D1C, 0xFF8420);
     const Shape arm = Wing({{{-0.4f, 0.6f, 0}, 1.3f, 0.42f},
                             {{-0.9f, 1.63f, 0}, 1.1f, 0.3f},
                             {{0.2f, 2.25f, 0}, 0.5f, 0.08f}},
@@ -48,18 +48,18 @@ Shape Trident()
 // Three projectors on a wheel.
 Shape Wheel()
 {
-    constexpr Livery l(0x727484, 0x64309C, 0xD24CFF);
+    constexpr Livery l(0x626371, 0x4A2A6C, 0xD24CFF);
     const Shape spoke =
         Wing({{{-0.3f, 0.5f, 0}, 0.9f, 0.26f}, {{-0.4f, 1.6f, 0}, 0.6f, 0.2f}}, kMachinery, l.trim);
     return Core(l, 0.8f) + Hoop(1.63f, 0.15f, 0.3f, 12, l.hull).Plated(1) +
-           Hoop(1.58f, 0.06f, 0.06f, 12, l.glow).At({-0.34f, 0, 0}) +
+           l.LightRing(1.61f, 0.05f, 12).At({-0.34f, 0, 0}) +
            (spoke + l.Projector(kMuzzle, 0.22f, 2.7f)).Around(3);
 }
 
 // A gun platform behind six armoured petals.
 Shape Sentry()
 {
-    constexpr Livery l(0x80807A, 0xA83A1A, 0xFF5A1E);
+    constexpr Livery l(0x6E6E68, 0x712E1A, 0xFF5A1E);
     const Shape petal =
         Loft(kDecked, {{-1.15f, 0.1f, 0.03f, 0.2f}, {-0.85f, 0.3f, 0.06f, 0.04f}, {-0.35f, 0.18f, 0.08f}},
              l.hull)
@@ -97,7 +97,7 @@ void AddDrones(Oven& oven)
 {
     for (const Drone& drone : kDrones)
         oven.AddBatch(drone.name, [&] {
-            PutModel(oven, drone.name, drone.shape().Aimed(kUp),
+            PutModel(oven, drone.name, drone.shape().Aimed(kUp).WithBeacon(),
                      {.part = "fighter", .tile = 6.0f / drone.scale, .boxes = 1});
         });
 }

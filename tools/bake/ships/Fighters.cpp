@@ -25,7 +25,8 @@ Shape Visor(const Livery& l, const Vec3& front, float size)
                  {1, 0.3f, 0.24f, 0.16f},
                  {1.7f, 0.14f, 0.1f, 0.1f}},
                 l.trim)
-        .Banded({1, 0, -0.8f}, 0.05f, 0.4f, l.glow)
+        .Banded(kAlong, -0.1f, 0.6f, kSoot)
+        .Banded({1, 0, -0.8f}, 0.13f, 0.25f, l.glow)
         .Scaled(Vec3(size))
         .At(front);
 }
@@ -33,7 +34,7 @@ Shape Visor(const Livery& l, const Vec3& front, float size)
 // Drooping gull wings under a gun on its back.
 Shape Gull()
 {
-    constexpr Livery l(0x8A8782, 0xC2561C, 0xFF7A1E);
+    constexpr Livery l(0x76746F, 0x83411E, 0xFF7A1E);
     const Shape body = Loft(
         kKeeled,
         {{-0.95f, 0.17f, 0.16f, -0.06f}, {-0.45f, 0.34f, 0.28f}, {0.4f, 0.38f, 0.32f}, {1.1f, 0.16f, 0.14f}},
@@ -56,7 +57,7 @@ Shape Gull()
 // Two gun booms, and wings thrown up in a V.
 Shape Shrike()
 {
-    constexpr Livery l(0x7D8088, 0xA82222, 0xFF3526);
+    constexpr Livery l(0x6B6E74, 0x701F1F, 0xFF3526);
     const Shape body = Loft(kDecked,
                             {{-1.15f, 0.05f, 0.04f, -0.2f},
                              {-0.55f, 0.27f, 0.19f, -0.1f},
@@ -72,7 +73,7 @@ Shape Shrike()
     const Shape canard =
         Wing({{{-0.6f, 0.15f, -0.14f}, 0.7f, 0.1f}, {{-0.85f, 0.72f, -0.45f}, 0.22f, 0.04f}}, l.trim, kSteel);
     return body.Plated(0.6f).Banded(kAcross, -0.06f, 0.06f, l.trim) + Visor(l, {-0.78f, 0, 0.02f}, 0.7f) +
-           l.Lamp({-0.62f, 0, 0.1f}, 0.36f) +
+           l.Lamp({-0.66f, 0, 0.04f}, 0.24f) +
            (wing + canard + l.Cannon({-0.5f, 0.71f, 0.44f}, 0.115f, 1.6f) + l.Lamp({0.9f, 1.35f, 1}, 0.17f))
                .Paired() +
            LightEngines(l);
@@ -81,13 +82,13 @@ Shape Shrike()
 // A lens in the middle of a ring.
 Shape Cyclops()
 {
-    constexpr Livery l(0x85808E, 0x7E2A74, 0xFF3CC8);
+    constexpr Livery l(0x726E7A, 0x592652, 0xFF3CC8);
     const Shape body = Loft(
         kRounded, {{-0.6f, 0.2f, 0.2f}, {-0.2f, 0.36f, 0.34f}, {0.5f, 0.34f, 0.3f}, {1.15f, 0.12f, 0.12f}},
         l.hull);
     const Shape ring =
         Hoop(1.05f, 0.07f, 0.3f, 15, l.hull).Rolled(90).Plated(0.6f).Banded(kAlong, 0.05f, 0.2f, l.trim) +
-        Hoop(1.02f, 0.035f, 0.04f, 15, l.glow).Rolled(90).At({-0.32f, 0, 0});
+        l.LightRing(1.04f, 0.028f, 15).Rolled(90).At({-0.32f, 0, 0});
     const Shape spoke = Wing(
         {{{-0.2f, 0.25f, 0}, 0.9f, 0.14f}, {{0.1f, 1.05f, 0}, 0.5f, 0.1f}, {{-0.45f, 1.36f, 0}, 0.3f, 0.03f}},
         l.trim, kSteel);
@@ -98,7 +99,7 @@ Shape Cyclops()
 // Four scythes swept forward in a cross.
 Shape Mantis()
 {
-    constexpr Livery l(0x6F7482, 0x4C36A8, 0xA45CFF);
+    constexpr Livery l(0x5F636F, 0x3B2D73, 0xA45CFF);
     const Shape body = Loft(
         kKeeled, {{-0.85f, 0.14f, 0.14f}, {-0.3f, 0.3f, 0.34f}, {0.5f, 0.36f, 0.36f}, {1.2f, 0.1f, 0.16f}},
         l.hull);
@@ -119,7 +120,7 @@ Shape Mantis()
 // A flying wing with upturned tips and a tube slung beneath.
 Shape Manta()
 {
-    constexpr Livery l(0x868274, 0xC79A1E, 0xFFB82A);
+    constexpr Livery l(0x736F63, 0x896E23, 0xFFB82A);
     const Shape body = Loft(kDecked,
                             {{-1.85f, 0.42f, 0.14f},
                              {-1.1f, 0.75f, 0.36f, 0.05f},
@@ -139,15 +140,15 @@ Shape Manta()
                              {-1.8f, 0.13f, 0.16f, -0.03f, 0.56f},
                              {-1, 0.16f, 0.2f, 0, 0.68f}},
                             l.trim);
-    return body.Plated(0.95f) + Visor(l, {-1.6f, 0, 0.22f}, 1.1f) + l.Lamp({-1.5f, 0, 0.25f}, 0.65f) +
+    return body.Plated(0.95f) + Visor(l, {-1.6f, 0, 0.22f}, 1.1f) + l.Lamp({-1.5f, 0, 0.25f}, 0.4f) +
            (wing + horn + l.Lamp({1, 2.65f, 0.65f}, 0.3f)).Paired() + l.Tube({-0.7f, 0, -0.7f}, 0.3f, 1.9f) +
            Block({0.1f, 0, -0.38f}, {0.55f, 0.12f, 0.2f}, kMachinery) + HeavyEngines(l);
 }
 
-// Twin hulls between upright blades, an H from ahead.
+// Twin hulls between tall sails that stand on splayed skids.
 Shape Catamaran()
 {
-    constexpr Livery l(0x747D72, 0x5C8A22, 0xA6FF2E);
+    constexpr Livery l(0x636B62, 0x435F20, 0xA6FF2E);
     const Shape pod = Loft(kBevelled,
                            {{-1.1f, 0.32f, 0.36f},
                             {-0.5f, 0.4f, 0.48f},
@@ -159,16 +160,18 @@ Shape Catamaran()
     const Shape body =
         Loft(kKeeled, {{-0.95f, 0.22f, 0.22f, 0.1f}, {-0.3f, 0.5f, 0.46f, 0.15f}, {0.9f, 0.25f, 0.3f, 0.15f}},
              l.hull);
-    const Shape blade = Wing({{{0.4f, 1.85f, -1.45f}, 0.6f, 0.07f},
-                              {{-0.7f, 2.25f, -0.45f}, 1.7f, 0.22f},
-                              {{-0.7f, 2.25f, 0.45f}, 1.7f, 0.22f},
-                              {{0.4f, 1.85f, 1.45f}, 0.6f, 0.07f}},
-                             l.hull, l.glow)
-                            .Plated(1)
-                            .Banded(kUp, 0.6f, 0.95f, l.trim)
-                            .Banded(kUp, -0.95f, -0.6f, l.trim);
+    const Shape blade =
+        (Wing({{{-1.3f, 1.85f, -0.1f}, 2.2f, 0.3f},
+               {{-0.5f, 1.9f, 0.9f}, 1.5f, 0.22f},
+               {{0.9f, 2.1f, 1.9f}, 0.5f, 0.07f}},
+              l.hull, l.glow) +
+         Wing({{{-1.3f, 1.85f, 0}, 1.9f, 0.3f}, {{-1.7f, 2.6f, -0.95f}, 0.5f, 0.08f}}, l.hull, l.glow))
+            .Plated(1.1f)
+            .Banded(kUp, 0.6f, 1.1f, l.trim)
+            .Banded(kUp, -1, -0.55f, l.trim) +
+        l.Lamp({0.95f, 2.1f, 1.9f}, 0.3f);
     const Shape spar =
-        Wing({{{-0.6f, 1.1f, 0}, 1.2f, 0.34f}, {{-0.2f, 2.25f, 0}, 0.8f, 0.22f}}, kMachinery, l.trim);
+        Wing({{{-0.6f, 1.1f, 0}, 1.2f, 0.34f}, {{-0.4f, 1.85f, 0}, 1, 0.22f}}, kMachinery, l.trim);
     return body.Plated(1) + l.Eye({-1, 0, 0.1f}, 0.2f) +
            (pod + spar + blade + l.Tube({-1.8f, 0.87f, 0}, 0.3f, 1.3f) + l.Lamp({-1.8f, 0.87f, 0}, 0.4f))
                .Paired() +
@@ -178,7 +181,7 @@ Shape Catamaran()
 // A hunched brute: a rocket rack on its back, armoured shoulders, and guns on its legs.
 Shape Brute()
 {
-    constexpr Livery l(0x66666C, 0x9A1C30, 0xFF2A50);
+    constexpr Livery l(0x57575C, 0x671B27, 0xFF2A50);
     const Shape body = Loft(kBevelled,
                             {{-1.6f, 0.36f, 0.24f, -0.15f},
                              {-1, 0.62f, 0.5f, -0.05f},
@@ -197,7 +200,7 @@ Shape Brute()
                              {1.2f, 0.1f, 0.25f, 0.2f}},
                             l.trim)
                            .Plated(1.2f)
-                           .Banded(kAlong, -1.4f, -1.22f, l.glow)
+                           .Banded(kAlong, -1.05f, -0.97f, l.glow)
                            .At({0, 2.15f, 0.15f});
     const Shape leg = Wing({{{-0.4f, 0.35f, -0.4f}, 1, 0.24f},
                             {{0, 0.48f, -1}, 0.7f, 0.18f},
@@ -212,7 +215,7 @@ Shape Brute()
 // A long drooping beak before thin delta wings.
 Shape Lance()
 {
-    constexpr Livery l(0xB4B2B0, 0x2A2A32, 0xFF5E7E);
+    constexpr Livery l(0x7A7478, 0x1F1F24, 0xFF5E7E);
     const Shape body = Loft(kKeeled,
                             {{-3.7f, 0.16f, 0.16f, -0.8f},
                              {-2.4f, 0.3f, 0.3f, -0.45f},
@@ -263,7 +266,7 @@ void AddFighters(Oven& oven)
 {
     for (const Fighter& fighter : kFighters)
         oven.AddBatch(fighter.name, [&] {
-            PutShieldedShip(oven, fighter.name, fighter.shape(),
+            PutShieldedShip(oven, fighter.name, fighter.shape().WithBeacon(),
                             {.part = "fighter",
                              .tile = 7.0f / fighter.scale,
                              .boxes = 4,

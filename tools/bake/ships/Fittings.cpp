@@ -14,23 +14,24 @@ Shape Fitted(const Shape& unit, const Vec3& place, float radius, float length)
 
 Shape Livery::Engine(const Vec3& nozzle, float radius, float length) const
 {
-    const Shape nacelle = Lathe(10, {{-0.96f, 0.62f, glow},
-                                     {-0.97f, 0.66f, kMachinery},
-                                     {-1, 0.84f, trim},
+    const Shape nacelle = Lathe(10, {{-0.93f, 0, glow},
+                                     {-0.93f, 0.62f, kSoot},
+                                     {-1, 0.72f, kSteel},
+                                     {-0.99f, 0.88f, trim},
                                      {-0.82f, 1.08f, hull},
                                      {-0.36f, 1.08f, kMachinery},
                                      {-0.3f, 0.8f, kMachinery},
                                      {-0.2f, 0.8f, kSteel},
                                      {-0.14f, 1.04f, kSteel},
                                      {0, 0.9f, kSoot},
-                                     {-0.03f, 0.74f, glow},
-                                     {-0.1f, 0.5f, glow}});
+                                     {-0.03f, 0.76f, glow},
+                                     {-0.08f, 0, glow}});
     return Fitted(nacelle, nozzle, radius, length);
 }
 
 Shape Livery::Cannon(const Vec3& muzzle, float radius, float length) const
 {
-    const Shape gun = Lathe(6, {{0.01f, 0.45f, glow},
+    const Shape gun = Lathe(6, {{0.01f, 0, glow},
                                 {0, 0.5f, kMachinery},
                                 {0.02f, 0.8f, kMachinery},
                                 {0.14f, 0.8f, kSteel},
@@ -141,12 +142,21 @@ Shape Livery::Vent(const Vec3& centre, float halfLength, float halfWidth, int sl
 Shape Livery::Eye(const Vec3& centre, float radius) const
 {
     const Shape eye = Lathe(10, {{-0.45f, 0, glow},
-                                 {-0.3f, 0.6f, glow},
                                  {0, 0.95f, kSoot},
                                  {-0.25f, 1.15f, kSteel},
                                  {0.1f, 1.4f, kMachinery},
                                  {1.2f, 1.3f, kMachinery}});
     return Fitted(eye, centre, radius, radius) + Lamp(centre, radius * 3.0f);
+}
+
+Shape Livery::LightRing(float radius, float halfWidth, int strips) const
+{
+    const float halfStep = kPi / float(strips), inset = radius * std::cos(halfStep),
+                halfLength = radius * std::sin(halfStep) * 0.8f;
+    const Shape strip = Wing({{{-halfWidth * 2, inset, -halfLength}, halfWidth * 6, halfWidth * 4},
+                              {{-halfWidth * 2, inset, halfLength}, halfWidth * 6, halfWidth * 4}},
+                             kMachinery, glow);
+    return strip.Rolled(180.0f / float(strips)).Around(strips);
 }
 
 Shape Livery::Mast(const Vec3& foot, const Vec3& tip) const

@@ -8,13 +8,13 @@ namespace bake::ships {
 inline constexpr Vec3 kAlong{1, 0, 0}, kAcross{0, 1, 0}, kUp{0, 0, 1};
 
 inline constexpr Finish kMachinery{Rgb(0x34373D)};
-inline constexpr Finish kSteel{Rgb(0x7C828A), Finish::Kind::Polished};
+inline constexpr Finish kSteel{Rgb(0x666C74), Finish::Kind::Polished};
 inline constexpr Finish kSoot{Rgb(0x0E0F12), Finish::Kind::Polished};
 
 // The colours of a class of ship, and the fittings that come in them.
 struct Livery {
     constexpr Livery(uint32_t hullColor, uint32_t trimColor, uint32_t glowColor)
-        : hull{Rgb(hullColor)}, trim{Rgb(trimColor)}, decks{Rgb(hullColor) * 0.6f, Finish::Kind::Windows},
+        : hull{Rgb(hullColor)}, trim{Rgb(trimColor)}, decks{Rgb(hullColor) * 0.45f, Finish::Kind::Windows},
           glow{Rgb(glowColor), Finish::Kind::Glowing}
     {
     }
@@ -39,6 +39,8 @@ struct Livery {
     Shape Vent(const Vec3& centre, float halfLength, float halfWidth, int slats) const;
     // A lens in a socket that looks along -x.
     Shape Eye(const Vec3& centre, float radius) const;
+    // A circle of strip lights that face -x.
+    Shape LightRing(float radius, float halfWidth, int strips) const;
     Shape Mast(const Vec3& foot, const Vec3& tip) const;
     // Nothing but light.
     Shape Lamp(const Vec3& centre, float radius) const;

@@ -59,7 +59,7 @@ Shape PlanetBeams(const Livery& l)
 // A dreadnought: a blade of a bow, a stepped citadel, and rows of turrets.
 Shape Dreadnought()
 {
-    constexpr Livery l(0x84837F, 0xAE4A1A, 0xFF7C24);
+    constexpr Livery l(0x71706D, 0x75391B, 0xFF7C24);
     const Shape bow = Armoured(Loft(kDecked,
                                     {{-6.2f, 0.25f, 0.16f, -0.7f},
                                      {-4.2f, 1.25f, 0.55f, -0.6f},
@@ -69,7 +69,8 @@ Shape Dreadnought()
                                90)
                           .Banded(kUp, -0.72f, -0.45f, l.decks)
                           .Banded(kAlong, -4.9f, -4.4f, l.trim)
-                          .Banded(kAlong, -6.3f, -5.95f, l.glow);
+                          .Banded(kAlong, -6.3f, -5.7f, kMachinery)
+                          .Banded(kAlong, -5.7f, -5.62f, l.glow);
     const Shape body = Armoured(Loft(kDecked,
                                      {{1.9f, 1, 0.65f, -0.1f},
                                       {3.2f, 2.3f, 1.1f, 0.1f},
@@ -87,8 +88,9 @@ Shape Dreadnought()
                                      l.hull, l.glow),
                                 24)
                            .Banded(kAcross, 3.3f, 3.8f, l.trim);
-    return bow + body + Terraces(l, {4.7f, 0, 1.35f}, {1.6f, 0.95f, 0.2f}, 3) +
-           l.Tower({5.2f, 0, 2.25f}, 0.9f) + l.Turret({-3.9f, 0, 0.02f}, 0.26f).Row(3, {0.8f, 0, 0.06f}) +
+    return bow + l.Eye({-6.22f, 0, -0.7f}, 0.13f) + body +
+           Terraces(l, {4.7f, 0, 1.35f}, {1.6f, 0.95f, 0.2f}, 3) + l.Tower({5.2f, 0, 2.25f}, 0.9f) +
+           l.Turret({-3.9f, 0, 0.02f}, 0.26f).Row(3, {0.8f, 0, 0.06f}) +
            Armoured(Wing({{{3, 0, -0.8f}, 3.6f, 0.6f}, {{5.6f, 0, -2.9f}, 1.4f, 0.2f}}, l.hull, l.glow), 14) +
            (jaw + wing + l.Turret({3.6f, 1.65f, 0.8f}, 0.24f).Row(2, {0.85f, 0.08f, 0}) +
             l.Lamp({6.8f, 4.5f, -1.5f}, 0.3f))
@@ -99,7 +101,7 @@ Shape Dreadnought()
 // An arsenal: two long hulls packed with rocket cells, slung from a high spine.
 Shape Arsenal()
 {
-    constexpr Livery l(0x717B70, 0x62862A, 0xA4FF38);
+    constexpr Livery l(0x616960, 0x475D25, 0xA4FF38);
     const Shape hull = Armoured(Loft(kBevelled,
                                      {{-3.6f, 0.42f, 0.72f, -1.6f, 1.93f},
                                       {-2.4f, 0.72f, 0.95f, -1.5f, 2.1f},
@@ -143,7 +145,7 @@ Shape Arsenal()
 // A cathedral of blades round a caged star.
 Shape Sovereign()
 {
-    constexpr Livery l(0x5E5E6C, 0x62229A, 0xD048FF);
+    constexpr Livery l(0x50505C, 0x48216A, 0xD048FF);
     const Shape bow =
         Armoured(Loft(kKeeled,
                       {{-5.4f, 0.3f, 0.35f, -0.4f}, {-3.4f, 1.05f, 1, -0.35f}, {-1.4f, 0.55f, 0.5f, -0.5f}},
@@ -164,7 +166,7 @@ Shape Sovereign()
         Wing({{{-3.6f, 0.7f, -0.6f}, 1.4f, 0.4f}, {{-2.8f, 2, -1.4f}, 1.1f, 0.3f}}, l.decks, l.glow);
     const Shape wheel =
         Armoured(Hoop(2.75f, 0.24f, 0.55f, 20, l.hull), 60).Banded(kAlong, -0.2f, 0.2f, l.decks) +
-        Hoop(2.62f, 0.07f, 0.08f, 20, l.glow).At({-0.58f, 0, 0});
+        l.LightRing(2.66f, 0.05f, 20).At({-0.55f, 0, 0});
     const Shape blade = Armoured(Wing({{{-0.2f, 0.9f, 0}, 1.4f, 0.35f},
                                        {{-0.7f, 2.9f, 0}, 1.9f, 0.35f},
                                        {{-2.6f, 4.7f, 0}, 0.4f, 0.08f}},

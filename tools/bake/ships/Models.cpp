@@ -6,6 +6,7 @@ namespace bake::ships {
 
 namespace {
 
+constexpr float kSkinGap = 0.004f;
 constexpr float kBubbleClearance = 1.08f;
 constexpr Vec2 kBubbleRepeats{6, 3};
 
@@ -31,7 +32,7 @@ Mesh BubbleAround(const Shape& shape)
 
 Description PutMesh(const Oven& oven, const std::string& name, const Shape& shape, const Rigging& rigging)
 {
-    MeshNode hull{rigging.part, shape.Surfaces(rigging.tile)};
+    MeshNode hull{rigging.part, shape.Lit().Surfaces(rigging.tile)};
     if (rigging.boxes > 0)
         hull.boxes = shape.HuggingBoxes(rigging.boxes);
     for (Box& box : hull.boxes)
@@ -84,10 +85,10 @@ void PutShieldedShip(const Oven& oven, const std::string& name, const Shape& sha
 void PutFlashSkin(const Oven& oven, const std::string& name, const Shape& shape, const Rigging& rigging)
 {
     // The skin is sent to the device anew in every frame, so it leaves the small faces out.
-    const float grain = Length(shape.Bounds().halfExtent) * 0.035f;
+    const float grain = Length(shape.Bounds().halfExtent) * 0.022f;
     Mesh skin = shape.Coarse(grain * grain).Surfaces(rigging.tile * 0.5f);
     for (MeshVertex& vertex : skin.vertices)
-        vertex.position += vertex.normal * grain * 0.15f;
+        vertex.position += vertex.normal * std::min(grain * 0.15f, kSkinGap);
     PutPlain(oven, name, {rigging.part, skin},
              {.textures = {"shell_crackle.tga"},
               .effect = "shell_skin.fx",

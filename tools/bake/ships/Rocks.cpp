@@ -18,8 +18,8 @@ struct Rock {
 };
 
 constexpr Rock kRocks[]{
-    {"fighter10", "fighter", {8.2f, 7.0f, 6.6f}, 11, 1.0f, 5, true},
-    {"fighter10_2", "fighter", {31, 21, 19}, 11, 0.85f, 12, true},
+    {"fighter10", "fighter", {8.2f, 7.0f, 6.6f}, 13, 1.0f, 5, true},
+    {"fighter10_2", "fighter", {31, 21, 19}, 13, 0.85f, 12, true},
     {"stone", "stone", {5.2f, 4.0f, 3.4f}, 4, 0.0f, 23},
     {"stone_fire", "stone", {2.6f, 2.0f, 1.6f}, 2, 1.5f, 31, false, true},
 };
@@ -29,18 +29,18 @@ Vec3 SurfacePoint(const Rock& rock, const Vec3& toward)
 {
     const Vec3 direction = Normalize(toward);
     Dice dice(rock.seed);
-    float radius = 1.05f + 0.25f * Fractal(direction * 1.3f, 3, rock.seed);
+    float radius = 1.05f + 0.25f * Fractal(direction * 1.3f, 2, rock.seed);
     for (int cut = 0; cut < 12; ++cut) {
         const float facing = Dot(direction, dice.Direction()), depth = dice.Between(0.72f, 0.95f);
         if (facing * radius > depth)
             radius = depth / facing;
     }
-    for (int crater = 0; crater < 10; ++crater) {
+    for (int crater = 0; crater < 16; ++crater) {
         const Vec3 middle = dice.Direction();
-        const float size = dice.Between(0.22f, 0.45f), out = Length(direction - middle) / size;
-        radius += size * (0.1f * SmoothStep(1.4f, 1.0f, out) - 0.36f * SmoothStep(1.0f, 0.3f, out));
+        const float size = dice.Between(0.2f, 0.4f), out = Length(direction - middle) / size;
+        radius += size * (0.1f * SmoothStep(1.4f, 1.0f, out) - 0.42f * SmoothStep(1.0f, 0.3f, out));
     }
-    return direction * radius * rock.radii;
+    return direction * (radius + 0.08f * Fractal(direction * 4.0f, 2, rock.seed + 2)) * rock.radii;
 }
 
 // The second coordinates hold the heat of the cracks and the darkness of the hollows, for rock.fx.
@@ -78,7 +78,7 @@ Vec4 Stone(const Vec2& uv)
     };
     const float relief = layer(uv, 5, 5, 1) - layer(uv + 0.006f, 5, 5, 1);
     const float crack = std::exp(-22.0f * std::abs(layer(uv, 2, 4, 2)));
-    return {(0.62f + 0.35f * layer(uv, 4, 5, 3) + 1.3f * relief) * (1.0f - 0.45f * crack), crack,
+    return {(0.62f + 0.35f * layer(uv, 4, 5, 3) + 1.8f * relief) * (1.0f - 0.45f * crack), crack,
             0.5f + layer(uv, 3, 3, 4), 1.0f};
 }
 

@@ -1,7 +1,5 @@
 #include "tools/bake/ships/Shape.h"
 
-#include "tools/bake/kit/Picture.h"
-
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
@@ -23,10 +21,10 @@ Vec3 AreaVector(const std::vector<Corner>& corners)
     return sum * 0.5f;
 }
 
-Argb Opaque(const Vec3& color)
+Argb Packed(const Vec3& color, float alpha)
 {
-    const glm::ivec3 bytes(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
-    return MakeArgb(255, bytes.r, bytes.g, bytes.b);
+    const glm::ivec4 bytes(glm::clamp(Vec4(color, alpha), 0.0f, 1.0f) * 255.0f + 0.5f);
+    return MakeArgb(bytes.a, bytes.r, bytes.g, bytes.b);
 }
 
 // Both sides of a ship get the same plating, and rows of windows run level along its flanks.
@@ -38,10 +36,17 @@ Vec2 Projected(const Vec3& p, const Vec3& facing)
     return weight.y >= weight.x ? Vec2(p.x, p.z) : Vec2(p.y, p.z);
 }
 
-Vec2 FinishCode(Finish::Kind kind)
+MeshVertex HullVertex(const Face& face, const Corner& corner, float tile)
 {
     using enum Finish::Kind;
-    return {kind == Glowing ? 1.0f : 0.0f, kind == Windows ? 1.0f : kind == Polished ? -1.0f : 0.0f};
+    const auto [paint, kind] = face.finish;
+    return {.position = corner.position,
+            .normal = corner.normal,
+            .diffuse = kind == Glowing ? Packed(paint, corner.shade / 2) : Packed(paint * corner.shade, 0.0f),
+            .uv = Projected(corner.position, face.facing) / tile,
+            .uv2 = {float(Packed(corner.spill / 2.0f, 0.0f)), kind == Windows    ? 1.0f
+                                                              : kind == Polished ? -1.0f
+                                                                                 : 0.0f}};
 }
 
 } // namespace
@@ -146,7 +151,7 @@ Shape Shape::Banded(const Vec3& across, float from, float to, const Finish& band
     Shape result{{}, halos};
     for (const Face& face : faces) {
         Face inside = face.Clipped(across, to).Clipped(-across, -from);
-        if (inside.corners.empty()) {
+        if (inside.corners.empty() || face.finish.kind == Finish::Kind::Glowing) {
             result.faces.push_back(face);
             continue;
         }
@@ -155,6 +160,14 @@ Shape Shape::Banded(const Vec3& across, float from, float to, const Finish& band
             if (!piece.corners.empty())
                 result.faces.push_back(piece);
     }
+    return result;
+}
+
+Shape Shape::WithBeacon() const
+{
+    const Box bounds = Bounds();
+    Shape result = *this;
+    result.halos.push_back({bounds.centre, Vec3(Length(bounds.halfExtent) * 0.85f), halos.at(0).color, true});
     return result;
 }
 
@@ -170,11 +183,7 @@ Mesh Shape::Surfaces(float tile) const
     Mesh mesh;
     std::unordered_map<Bytes, uint32_t> known;
     const auto indexOf = [&](const Face& face, const Corner& corner) {
-        const MeshVertex vertex{.position = corner.position,
-                                .normal = corner.normal,
-                                .diffuse = Opaque(face.finish.paint * corner.shade),
-                                .uv = Projected(corner.position, face.facing) / tile,
-                                .uv2 = FinishCode(face.finish.kind)};
+        const MeshVertex vertex = HullVertex(face, corner, tile);
         Bytes key;
         Append(key, vertex);
         const auto [entry, isNew] = known.try_emplace(key, uint32_t(mesh.vertices.size()));
@@ -198,7 +207,7 @@ Mesh Shape::Halos() const
                         .Transformed(Matrix::RotationY(kPi / 2) * Matrix::Scaling(halo.radii) *
                                      Matrix::Translation(halo.centre));
         for (MeshVertex& vertex : ball.vertices)
-            vertex.diffuse = Opaque(halo.color);
+            vertex.diffuse = Packed(halo.color, halo.beacon ? 0.0f : 1.0f);
         mesh.Add(ball);
     }
     return mesh;

@@ -15,7 +15,8 @@ struct Finish {
 struct Corner {
     Vec3 position;
     Vec3 normal;
-    float shade = 1.0f; // scales the paint: seams and crevices are darker
+    float shade = 1.0f; // darkens paint in seams and crevices; of a glow it is the heat, white at 2
+    Vec3 spill{0.0f};   // light from the ship's own lamps
 };
 
 // A convex polygon.
@@ -37,6 +38,7 @@ struct Halo {
     Vec3 centre;
     Vec3 radii;
     Vec3 color;
+    bool beacon = false; // seen only from far away
 };
 
 // A model or a piece of one. Shapes are values: each operation gives a new one, and `+` puts two together, so
@@ -63,19 +65,24 @@ struct Shape {
     Shape Plated(float size) const;
     // Strews machinery about `size` long over the faces that have room for it.
     Shape Greebled(int count, float size) const;
-    // Refinishes the slab where `Dot(across, p)` lies between `from` and `to`.
+    // Refinishes the slab where `Dot(across, p)` lies between `from` and `to`. What glows keeps glowing.
     Shape Banded(const Vec3& across, float from, float to, const Finish& finish) const;
     // Only the faces of at least this area, without the halos.
     Shape Coarse(float leastArea) const;
     // What lies inside the box, without the halos.
     Shape Cropped(const Box& box) const;
 
+    // Darkens the crevices and lets the lamps shine on the hull. The last step, once the model is whole.
+    Shape Lit() const;
+
+    // With a haze in the colour of its lamps, by which a small ship is found when it is a few pixels wide.
+    Shape WithBeacon() const;
+
     Box Bounds() const;
     // Axis-aligned boxes that together enclose the faces as tightly as that many can.
     std::vector<Box> HuggingBoxes(int count) const;
 
-    // The plating repeats every `tile` units. The vertex colour holds the paint, and the second texture
-    // coordinates the kind of finish, as hull.fx reads them.
+    // The plating repeats every `tile` units; the rest of each vertex is as hull.fx describes it.
     Mesh Surfaces(float tile) const;
     Mesh Halos() const;
 

@@ -21,6 +21,7 @@ using Ring = std::vector<Vec3>;
 using FinishOf = std::function<Finish(size_t ring, size_t side)>;
 
 constexpr int kMostFacetedSides = 8;
+constexpr float kEmberHeat = 0.25f, kRidgeHeat = 1.5f, kCoreHeat = 2.0f;
 
 // Along the chord from the leading edge, and across it.
 const Outline kAerofoil{{0, 0}, {0.1f, 0.36f}, {0.68f, 0.5f}, {1, 0}, {0.68f, -0.5f}, {0.1f, -0.36f}};
@@ -78,6 +79,16 @@ Vec3 Heading(const std::vector<Vec3>& path, size_t i)
                      Normalize(path[std::min(i + 1, path.size() - 1)] - path[i]));
 }
 
+// Gives the glowing corners the heat that `heatAt` finds for them.
+Shape Heated(Shape shape, const std::function<float(const Face&, const Vec3&)>& heatAt)
+{
+    for (Face& face : shape.faces)
+        if (face.finish.kind == Finish::Kind::Glowing)
+            for (Corner& corner : face.corners)
+                corner.shade = heatAt(face, corner.position);
+    return shape;
+}
+
 void RoundOff(Face& face)
 {
     const Vec3 middle = face.corners[0].position + face.corners[2].position;
@@ -114,8 +125,11 @@ Shape Wing(const std::vector<Rib>& ribs, const Finish& finish, const Finish& edg
         for (const Vec2& point : kAerofoil)
             ring.push_back(ribs[i].leadingEdge + Vec3(point.x * ribs[i].chord, 0, 0) + across * point.y);
     }
-    return Skin(rings, [&](size_t, size_t side) {
+    const auto finishOf = [&](size_t, size_t side) {
         return side == 0 || side + 1 == kAerofoil.size() ? edge : finish;
+    };
+    return Heated(Skin(rings, finishOf), [&](const Face&, const Vec3& point) {
+        return std::ranges::count(ribs, point, &Rib::leadingEdge) > 0 ? kRidgeHeat : kEmberHeat;
     });
 }
 
@@ -135,7 +149,16 @@ Shape Lathe(int sides, const std::vector<Turn>& profile)
     Shape shape = Skin(rings, [&](size_t ring, size_t) { return profile[ring].finish; });
     if (sides > kMostFacetedSides)
         std::ranges::for_each(shape.faces, RoundOff);
-    return shape;
+
+    // A glowing end is white on the axis and cools toward its rim.
+    return Heated(shape, [](const Face& face, const Vec3& point) {
+        const auto radius = [](const Vec3& p) { return Length(Vec2(p.y, p.z)); };
+        float rim = 0.0f;
+        for (const Corner& corner : face.corners)
+            rim = std::max(rim, radius(corner.position));
+        return std::abs(face.facing.x) < 0.1f ? 1.2f
+                                              : glm::mix(kCoreHeat, 2 * kEmberHeat, radius(point) / rim);
+    });
 }
 
 Shape Hoop(float radius, float halfThickness, float halfLength, int steps, const Finish& finish,
@@ -187,8 +210,10 @@ Shape Ball(const Finish& finish)
             {-std::cos(kPi * float(step) / kSteps), std::sin(kPi * float(step) / kSteps), finish});
     Shape ball = Lathe(10, profile);
     for (Face& face : ball.faces)
-        for (Corner& corner : face.corners)
+        for (Corner& corner : face.corners) {
             corner.normal = corner.position;
+            corner.shade = finish.kind == Finish::Kind::Glowing ? kRidgeHeat : 1.0f;
+        }
     return ball;
 }
 

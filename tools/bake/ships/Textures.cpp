@@ -58,10 +58,10 @@ float PanelShade(const Panel& panel, const Vec2& inset)
 // Runs of lit windows on some decks, with a few dark among them.
 float WindowLight(const Vec2& pixel)
 {
-    const Vec2 grid = pixel / Vec2(8, 16), within = glm::abs(glm::fract(grid) - 0.5f);
+    const Vec2 grid = pixel / Vec2(12.8f, 25.6f), within = glm::abs(glm::fract(grid) - 0.5f);
     const glm::ivec2 cell(grid);
     Dice run(cell.y * 97 + (cell.x + cell.y * 3) / 7), pane(cell.y * 977 + cell.x);
-    const bool lit = within.x < 0.3f && within.y < 0.16f && run.Chance(0.5f) && pane.Chance(0.8f);
+    const bool lit = within.x < 0.3f && within.y < 0.17f && run.Chance(0.62f) && pane.Chance(0.8f);
     return lit ? pane.Between(0.55f, 1.0f) : 0.0f;
 }
 

@@ -13,14 +13,14 @@ Shape BoltGun()
 {
     const Shape barrel = Lathe(12, {{-1.93f, 0.04f, kSoot},
                                     {-1.99f, 0.05f, kSteel},
-                                    {-1.97f, 0.085f, kMachinery},
-                                    {-1.8f, 0.085f, l.glow},
+                                    {-1.97f, 0.085f, kSteel},
+                                    {-1.83f, 0.085f, l.glow},
+                                    {-1.81f, 0.085f, kSteel},
                                     {-1.77f, 0.06f, kSteel},
                                     {-1.2f, 0.065f, kMachinery},
                                     {-1.15f, 0.1f, kMachinery},
                                     {0.5f, 0.1f, kMachinery}});
-    const Shape cooling =
-        Hoop(0.08f, 0.022f, 0.018f, 8, kMachinery).At({-1.66f, 0, 0}).Row(4, kAlong * 0.08f);
+    const Shape cooling = Hoop(0.08f, 0.022f, 0.018f, 8, kSteel).At({-1.66f, 0, 0}).Row(4, kAlong * 0.08f);
     const Shape shroud = Loft(kBevelled,
                               {{-1.36f, 0.09f, 0.1f},
                                {-1.1f, 0.15f, 0.16f},
@@ -31,12 +31,12 @@ Shape BoltGun()
                              .Plated(0.4f)
                              .Banded(kAlong, -1.05f, -0.85f, l.trim);
     return barrel + cooling + shroud +
-           Bar({{-1.08f, 0.165f, 0}, {-0.3f, 0.19f, 0}}, 0.016f, l.glow).Around(4);
+           Bar({{-1.08f, 0.165f, 0}, {-0.3f, 0.19f, 0}}, 0.009f, l.glow).Around(4);
 }
 
 Shape BeamGun()
 {
-    constexpr Livery beam(0xC4CAD2, 0x1C8C8C, 0x40FFD8);
+    constexpr Livery beam(0xB4BAC4, 0x1C8C8C, 0x40FFD8);
     const Shape rod = Lathe(10, {{-2.2f, 0.005f, beam.glow},
                                  {-2.08f, 0.035f, beam.glow},
                                  {-1.1f, 0.04f, kMachinery},
@@ -56,23 +56,34 @@ Shape BeamGun()
     return rod + coils + prong.Rolled(90).Around(2) + body + beam.Lamp({-2.14f, 0, 0}, 0.12f);
 }
 
-constexpr Livery kOrdnance(0xC4CAD2, 0xE07E22, 0x38C4FF);
+constexpr Livery kOrdnance(0xB4BAC4, 0xC8721E, 0x38C4FF);
 
 Shape Launcher()
 {
-    const Shape rail = Bar({{-1.55f, 0.125f, 0}, {0.2f, 0.125f, 0}}, 0.022f, kMachinery) +
-                       Bar({{-1.35f, 0.14f, 0}, {-1.05f, 0.14f, 0}}, 0.014f, l.glow);
-    return kOrdnance.Tube({-1.85f, 0, 0}, 0.125f, 2.3f).Plated(0.3f) + rail.Around(4);
+    const Shape tube = Lathe(12, {{-1.8f, 0, l.glow},
+                                  {-1.8f, 0.07f, kSoot},
+                                  {-1.85f, 0.08f, kSteel},
+                                  {-1.83f, 0.105f, kSteel},
+                                  {-1.72f, 0.105f, kOrdnance.trim},
+                                  {-1.66f, 0.105f, kMachinery},
+                                  {-1.64f, 0.085f, kMachinery},
+                                  {0.3f, 0.085f, kMachinery}});
+    const Shape cheek = Block({-0.6f, 0.085f, 0}, {0.95f, 0.032f, 0.045f}, l.hull)
+                            .Plated(0.25f)
+                            .Banded(kAlong, -1.3f, -1.15f, l.trim);
+    return tube + cheek.Around(4) +
+           Bar({{-1.58f, 0.088f, 0}, {-0.9f, 0.088f, 0}}, 0.008f, l.glow).Rolled(45).Around(4);
 }
 
 Shape SwarmPod()
 {
-    return kOrdnance.Rack({-1.85f, 0, 0}, 2, 3, 0.13f, 0.9f) +
+    return kOrdnance.Rack({-1.7f, 0, 0}, 2, 3, 0.13f, 0.75f) +
+           kOrdnance.Tube({-2.05f, 0.065f, -0.13f}, 0.055f, 0.5f).Row(3, kUp * 0.13f).Paired() +
            Loft(kBevelled,
                 {{-1, 0.13f, 0.19f}, {-0.7f, 0.19f, 0.24f}, {0.5f, 0.19f, 0.22f}, {1, 0.07f, 0.1f}}, l.hull)
                .Plated(0.45f)
                .Banded(kAlong, -0.1f, 0.15f, l.trim) +
-           Bar({{-1.5f, 0.185f, 0}, {-1.05f, 0.185f, 0}}, 0.018f, l.glow).Paired();
+           Bar({{-1.5f, 0.185f, 0}, {-1.05f, 0.185f, 0}}, 0.01f, l.glow).Paired();
 }
 
 struct Gun {

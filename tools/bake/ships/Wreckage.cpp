@@ -7,17 +7,6 @@ namespace bake::ships {
 
 namespace {
 
-// Loose plates with a rib or two still on them.
-Shape Scrapheap()
-{
-    constexpr Finish kPlate{Rgb(0x84837F)};
-    const Shape bent = Wing({{{-0.4f, -0.4f, 0}, 0.8f, 0.1f},
-                             {{-0.3f, 0, 0.12f}, 0.7f, 0.1f},
-                             {{-0.1f, 0.4f, -0.12f}, 0.4f, 0.05f}},
-                            kPlate);
-    return bent + Bar({{-0.5f, 0.1f, -0.1f}, {0.5f, -0.15f, 0.05f}}, 0.05f, kMachinery, 3);
-}
-
 struct Wreck {
     const char* name; // followed by the piece's number
     const char* part;
@@ -33,7 +22,7 @@ constexpr Wreck kWrecks[]{
     {"destroyer1_gib", "destroyer", TypicalDestroyer, 9, 1.25f, 160},
     {"fighter1_gib", "fighter", TypicalFighter, 6, 0.5f, 60},
     {"fighter5_gib", "fighter", TypicalDrone, 8, 0.7f, 40},
-    {"gib", "fighter", Scrapheap, 6, 0.42f, 14},
+    {"gib", "fighter", TypicalFighter, 6, 0.38f, 18},
 };
 
 // Places on the ship, each as far as can be from those before it and from the ship's extremities.
@@ -56,16 +45,15 @@ std::vector<Vec3> Breaks(const Shape& ship, int count)
 Mesh Fragment(const Shape& ship, const Vec3& place, const Wreck& wreck)
 {
     // Moving to the middle of what is there gives a fuller piece than the place on the surface would.
-    const Vec3 centre = ship.Cropped({place, Vec3(wreck.radius)}).Bounds().centre;
-    Shape piece =
-        ship.Cropped({glm::mix(place, centre, 0.7f), Vec3(wreck.radius)}).At(-glm::mix(place, centre, 0.7f));
+    const Vec3 centre = glm::mix(place, ship.Cropped({place, Vec3(wreck.radius)}).Bounds().centre, 0.7f);
+    Shape piece = ship.Cropped({centre, Vec3(wreck.radius)}).At(-centre);
     std::ranges::stable_sort(piece.faces, std::greater(), &Face::Area);
     piece.faces.resize(std::min(piece.faces.size(), wreck.mostFaces));
 
     // Fading takes over the vertex colour, so the brightness of the paint moves to the second coordinates.
     Mesh mesh = piece.Surfaces(wreck.radius * 3.0f);
     for (MeshVertex& vertex : mesh.vertices) {
-        const bool wasLit = vertex.uv2.x > 0.0f;
+        const bool wasLit = vertex.diffuse >> 24 > 0;
         vertex.uv2 = {1.0f / wreck.radius, wasLit ? 0.1f : float(vertex.diffuse >> 8 & 0xFF) / 255.0f};
         vertex.diffuse = kWhite;
     }
@@ -74,7 +62,7 @@ Mesh Fragment(const Shape& ship, const Vec3& place, const Wreck& wreck)
 
 void PutWreck(const Oven& oven, const Wreck& wreck)
 {
-    const Shape ship = wreck.ship();
+    const Shape ship = wreck.ship().Lit();
     const Material material{.textures = {"hull_plating.tga"},
                             .effect = "hull_wreck.fx",
                             .vertexEffect = wreck.fades ? "movingtex 0,0" : ""};

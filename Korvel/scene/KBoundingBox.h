@@ -33,6 +33,13 @@ public:
     Vec3 GetHalfExtent() const { return (max - min) * 0.5f; }
     bool operator==(const CKBoundingBox&) const = default;
 
+    bool Overlaps(const CKBoundingBox& other) const
+    {
+        // Without branches: among boxes scattered at random, none of the six could be predicted.
+        return (min.x <= other.max.x) & (max.x >= other.min.x) & (min.y <= other.max.y) &
+               (max.y >= other.min.y) & (min.z <= other.max.z) & (max.z >= other.min.z);
+    }
+
     // Grows to hold the other box too.
     void Merge(const CKBoundingBox& other)
     {

@@ -14,10 +14,17 @@ constexpr QuadUvs kUvs{Vec2(1, 0), Vec2(0, 0), Vec2(0, 1), Vec2(1, 1)};
 
 CKSprite::CKSprite(float halfWidth, float halfHeight, const Vec3& offset, bool randomRoll)
     : CKMesh("sprite"), width(halfWidth), height(halfHeight), offset(offset), randomRoll(randomRoll),
-      roll(randomRoll ? static_cast<float>(RandomBelow(314)) * 0.01f : kPi), shownSize(halfWidth, halfHeight)
+      roll(kPi), shownSize(halfWidth, halfHeight)
 {
+    RollAnew();
     localMatrix = Matrix::Translation(offset);
     SetCollisionBox(Cube());
+}
+
+void CKSprite::RollAnew()
+{
+    if (randomRoll)
+        roll = static_cast<float>(RandomBelow(314)) * 0.01f;
 }
 
 void CKSprite::Update(float dt)

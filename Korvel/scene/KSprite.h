@@ -19,6 +19,9 @@ public:
     // The picture follows when the sprite is next placed, or falls back to its offset.
     void Resize(float halfWidth, float halfHeight);
 
+    // Gives a sprite with a random roll another one. Any other sprite stays upright.
+    void RollAnew();
+
     std::span<const VertexIndex> GetIndices() const override;
 
     // Half sizes; change them with `Resize`.

@@ -13,7 +13,8 @@ struct Ammunition {
     int count = 0;
 };
 
-// A group of guns that fire together. One without mounts stands for no battery.
+// A group of guns that fire together. One without mounts stands for no battery. Beams stay on their guns, so
+// there must be just one for each mount.
 struct BatteryKind {
     Ammunition ammunition{};
     float interval = 0.0f;          // least seconds between two volleys
@@ -59,10 +60,17 @@ public:
         return !shots.empty();
     }
 
+    // The same with every gun at one point, which is only chosen if they do fire.
+    template <typename Choose>
+    bool FireAt(Choose choose)
+    {
+        std::optional<Vec3> point;
+        return Fire([&](const Vec3&) { return point ? *point : point.emplace(choose()); });
+    }
+
     // Lets the timer run and keeps burning beams on their guns.
     void Advance(float dt);
 
-    bool IsDue() const { return magazine && timer > kind.interval; }
     bool IsBurning() const;
     bool Fires(EnemyShotKind family) const { return magazine && kind.ammunition.family == family; }
 
@@ -77,6 +85,9 @@ private:
     BatteryKind kind;
     float scale = 1.0f;
 };
+
+// Seconds between two of a large ship's attacks on the planet. The harder the game, the fewer.
+float BombardmentInterval();
 
 // A random point of the planet's face: within the mission's spread of `centre`, across the line from there to
 // the player.

@@ -25,7 +25,8 @@ public:
     void Fade(float dt);
 
 private:
-    ExhaustKind kind;
+    std::span<const Vec3> nozzles;
+    float inset = 0.0f;
     std::vector<CKMesh*> flames;
     std::vector<std::unique_ptr<CKTail>> trails;
 };

@@ -40,6 +40,8 @@ public:
     int RunningCount() const;
 
 private:
+    template <typename Visit>
+    void ForEachExplosion(Visit visit) const;
     void Serve(const SmallExplosion& request);
     void Serve(const BigExplosion& request);
     void MarkPlanet(const Vec3& point, const Vec3& normal);

@@ -32,7 +32,7 @@ private:
     // KFighter.cpp
     Status Build() override;
     Status BuildDogfighter();
-    Status BuildMeteor(bool small);
+    Status BuildMeteor();
     void Advance(float dt) override;
     void FireGuns(const Bearing& bearing, float dt);
     void ReportToHud(const Bearing& bearing) const;

@@ -54,14 +54,17 @@ private:
     // KFlagshipCombat.cpp
     void FireGuns(const Bearing& bearing, float dt);
     void Bombard();
-    bool IsVulnerable() const override { return mode == Mode::Engaged; }
+    bool IsVulnerable() const override { return engaged; }
     void Burn(float dt);
     void Die() override;
     void Blast(const Vec3& point) override;
     void Explode() override;
 
+    static constexpr float kRange = 400.0f; // at which it engages, and of its broadsides
+
     const FlagshipKind* kind; // null for the gate and for an unknown type
     Mode mode = Mode::Cruise;
+    bool engaged = false;
 
     std::array<CKOneShot, 2> warpEffects;
     float warpTime = 0.0f;

@@ -20,6 +20,13 @@ Status Require(const void* found, std::string_view fileName, std::string_view pa
 // The size of a flame in this frame, a little below 1. It holds still while time does.
 float Flicker(float dt);
 
+// Three random whole numbers below `count`, each times `step`.
+Vec3 RandomSteps(int count, float step);
+
+// A random unit vector.
+Vec3 RandomDirection();
+
+// A hidden object, with nothing driven but its place.
 class CKProp {
 public:
     Status Load(std::string_view fileName);
@@ -37,6 +44,7 @@ public:
     }
 
     CKGameObject* operator->() const { return object.get(); }
+    CKGameObject& Object() const { return *object; }
 
 private:
     std::unique_ptr<CKGameObject> object;

@@ -61,6 +61,7 @@ public:
 protected:
     static constexpr Vec3 kNose{-1.0f, 0.0f, 0.0f};
     static constexpr Vec3 kTop{0.0f, 0.0f, 1.0f};
+    static constexpr float kSmokeSpeed = 0.1f;
 
     // The model's name is the class name and the type counted from 1: "fighter1".
     CKShip(std::string_view className, int type);
@@ -78,8 +79,8 @@ protected:
     // Flight (KShipFlight.cpp)
     // Turns a ship that has not flown yet so that this axis of its model points at the target.
     void Orient(const Vec3& modelAxis, const Vec3& target);
-    // Shows it at a point with full health, and makes it an obstacle to the others.
-    void EnterBattle(const Vec3& point, float shieldCeiling, int fleet);
+    // Shows it with full health, and makes it an obstacle to the others.
+    void EnterBattle(float shieldCeiling, int fleet);
     void Turn(const Vec3& axis, float angle);
     // Turns towards `desiredDirection`, braking. False if it points that way already, or time stands still.
     bool TurnToCourse(float dt);
@@ -87,6 +88,8 @@ protected:
     void Accelerate(float dt);
     // Far from the player a ship hurries.
     void ChooseSpeed(float cruiseSpeed, float distance);
+    // A ship that is too fast turns more slowly by this factor, one that is too slow more quickly.
+    float SpeedRatio() const;
     void HeadFor(const Vec3& point) { desiredDirection = Normalize(point - position); }
     // Sets the course straight up or down, whichever leads away from this direction.
     void VeerFrom(const Vec3& direction);
@@ -98,6 +101,8 @@ protected:
     void Defend(float dt);
     virtual bool IsVulnerable() const { return true; }
     virtual void DamageHull(float damage) { hull -= damage; }
+    // What gets through armour: nine tenths of a hit as a rule, now and then anything from none to all.
+    static float ArmourFactor();
     virtual void AnswerShot(const PlayerShot& shot, const Vec3& point);
     // After a hit that it survives.
     virtual void Flinch() {}

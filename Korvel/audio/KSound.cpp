@@ -36,6 +36,12 @@ void CKSound::Rewind()
         voice->Rewind();
 }
 
+void CKSound::Restart(Playback playback)
+{
+    Rewind();
+    Play(playback);
+}
+
 bool CKSound::IsPlaying() const
 {
     return voice && voice->IsPlaying();

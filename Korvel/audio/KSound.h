@@ -34,6 +34,8 @@ public:
     void Stop();
     // Back to the start, playing or not as before.
     void Rewind();
+    // From the start, even if it was playing.
+    void Restart(Playback playback = Playback::Once);
     bool IsPlaying() const;
 
     void SetVolume(float volume);

@@ -108,7 +108,7 @@ void CKInput::PostJoystick()
             MouseEvent{MouseEvent::Kind::Up, cursor, 0}.Post();
     }
     const glm::ivec2 deflection = joystick->Deflection();
-    StickMove{Vec2(deflection) / float(platform::Joystick::kFullDeflection), deflection}.Post();
+    StickMove{Vec2(deflection) / float(platform::Joystick::kFullDeflection), deflection, true}.Post();
     MoveCursor(deflection / kDeflectionPerPixel);
 }
 

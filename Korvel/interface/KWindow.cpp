@@ -108,6 +108,5 @@ void CKWindow::PlaySound(std::string_view role) const
     const auto found = names.find(role);
     if (found == names.end() || !found->second)
         return;
-    found->second->Rewind();
-    found->second->Play();
+    found->second->Restart();
 }

@@ -142,6 +142,16 @@ std::optional<WeaponHeat> WeaponHeat::Read(const CKMessage& message)
     return WeaponHeat{message.ArgumentFields().Float(0)};
 }
 
+void WeaponQuery::Post() const
+{
+    commandManager.Post("weapon_system", CKCommaList::Of(weapon), {}, 0);
+}
+
+std::optional<WeaponQuery> WeaponQuery::Read(const CKMessage& message)
+{
+    return WeaponQuery{message.CommandFields().Int(0)};
+}
+
 void RadarBlip::Post() const
 {
     commandManager.Post("space_map", NameOf(kBlips, kind), CKCommaList::Of(position), 1);

@@ -130,8 +130,16 @@ struct WeaponHeat {
     float heat;
 };
 
-// The weapon system has changed its lasers. Nothing listens at present.
-constexpr Signal kLasersChanged{"target", "lasers", 0};
+// Asks the weapon system to name a weapon by its number, and its answer for number 0. Nothing asks or listens
+// at present.
+struct WeaponQuery {
+    void Post() const;
+    static std::optional<WeaponQuery> Read(const CKMessage& message);
+    static auto Posted() { return Records<WeaponQuery>("weapon_system"); }
+
+    int weapon;
+};
+constexpr Signal kLasersNamed{"target", "lasers", 0};
 
 // Where something is, for a radar. Nothing shows one at present.
 struct RadarBlip {

@@ -47,7 +47,7 @@ std::optional<MouseEvent> MouseEvent::Read(const CKMessage& message)
 
 void StickMove::Post() const
 {
-    commandManager.Post("joystick", "move", CKCommaList::Of(deflection, raw), 0);
+    commandManager.Post("joystick", "move", CKCommaList::Of(deflection, raw) + (fromJoystick ? ",1" : ""), 0);
 }
 
 std::optional<StickMove> StickMove::Read(const CKMessage& message)
@@ -55,7 +55,7 @@ std::optional<StickMove> StickMove::Read(const CKMessage& message)
     if (message.command != "move")
         return std::nullopt;
     const CKNumbers& fields = message.ArgumentFields();
-    return StickMove{fields.Point(0), {fields.Int(2), fields.Int(3)}};
+    return StickMove{fields.Point(0), {fields.Int(2), fields.Int(3)}, fields.Int(4) != 0};
 }
 
 void JoystickSwitch::Post() const

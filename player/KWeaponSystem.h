@@ -2,10 +2,13 @@
 
 #include "Korvel/core/KLoopEntity.h"
 
+#include <array>
+#include <limits>
 #include <memory>
 
 class CKLasers;
 class CKRockets;
+class CKWeapon;
 
 // The weapons of the player's ship: laser guns and beam lasers, rocket launchers and swarm launchers. At most
 // one of each pair is in use. It moves them along their upgrade lines as bonuses are collected, and answers
@@ -35,15 +38,18 @@ public:
     void PostLevels() const;
 
 private:
+    // In the order of their updates.
+    std::array<CKWeapon*, 4> Weapons() const;
+
     void ReadViewKeys();
     void ToggleLongRange();
     void ReadUpgrades();
     void DoubleFireRate();
     void EnableTargeting();
-    void SelectLasers(int kind, Occasion occasion);
-    void SelectRockets(int kind, Occasion occasion);
+    void SelectLasers(int number, Occasion occasion);
+    void SelectRockets(int number, Occasion occasion);
 
-    static constexpr int kUnselected = -2; // so that the first selection always applies
+    static constexpr int kUnselected = std::numeric_limits<int>::min(); // so that the first selection applies
 
     std::unique_ptr<CKLasers> lasers;
     std::unique_ptr<CKLasers> beamLasers;

@@ -54,6 +54,7 @@ constexpr int kFirstHomingIndex = 100;
 constexpr float kHeadStart = 0.1f; // from the launcher's mount
 
 constexpr float kFireStartSize = 0.01f;
+constexpr float kFireGrowth = 1.0f; // a second
 constexpr float kFireFadeRate = 400.0f;
 constexpr float kFireLightRange = 30.0f;
 
@@ -172,7 +173,7 @@ void CKRockets::Explode(const Vec3& point)
 void CKRockets::UpdateExplosion(Explosion& explosion, float dt)
 {
     if (explosion.fire.IsShown()) {
-        explosion.fire.SpreadFacingOrigin(dt, dt);
+        explosion.fire.SpreadFacingOrigin(dt, kFireGrowth);
         if (explosion.fire.IsShown())
             explosion.light.Set(explosion.fire->position, explosion.fire.Glow(), kFireLightRange);
         else

@@ -41,12 +41,13 @@ Picture PaintTrail(const Vec3& hue, float /*time*/)
     });
 }
 
+// It fades in over its first rows, or the cockpit would look at a square-cut end.
 Picture PaintBeam(const Vec3& hue, float /*time*/)
 {
     return PaintLong(32, 256, hue, [](float across, float along) {
         const float pulse = 1.0f + 0.5f * Noise({across * 2.0f, along * 40.0f, 0.5f}, 22);
         return (22.0f * Bell(across, 0.17f) + 3.0f * pulse * Bell(across, 0.48f)) *
-               SmoothStep(1.0f, 0.9f, along);
+               SmoothStep(0.002f, 0.012f, along) * SmoothStep(1.0f, 0.9f, along);
     });
 }
 

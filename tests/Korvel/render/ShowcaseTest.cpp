@@ -2,6 +2,7 @@
 #include "Korvel/core/KLoader.h"
 #include "Korvel/render/KPointLight.h"
 #include "Korvel/scene/KAutoSprite.h"
+#include "Korvel/scene/KParticleEmitter.h"
 #include "Korvel/scene/KSceneGlobals.h"
 #include "Korvel/scene/KTail.h"
 #include "Korvel/scene/KVolumeClouds.h"
@@ -80,7 +81,11 @@ TEST_F(Showcase, OneOfEverythingShows)
     Place(CKLoader::LoadObject("fighter1.adf"), {12, -4, -3}).SetRotation({0.4f, 0.3f, 2.2f});
     Place(CKLoader::LoadObject("destroyer1.adf"), {30, 8, 5}).SetRotation({0.2f, -0.4f, 1.0f});
     Place(CKLoader::LoadObject("exp5.adf"), {26, 4, -1});
-    Place(CKLoader::LoadObject("exp_sparks.adf"), {14, 6, -4});
+    CKGameObject& sparks = Place(CKLoader::LoadObject("exp_sparks.adf"), {14, 6, -2});
+    auto* emitter = sparks.FindPart<CKParticleEmitter>("particles");
+    ASSERT_TRUE(emitter);
+    emitter->SetEmitDirection({0, 0, 2});
+    emitter->SetEmitCount(40);
     Place(CKLoader::LoadObject("forcefield.adf"), {30, -14, -1});
     Place(CKLoader::LoadObject("laz7.adf"), Vec3(0.0f)).noCull = true;
     for (const auto& part : objects.back()->Parts())

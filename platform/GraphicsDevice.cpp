@@ -58,11 +58,19 @@ void ApplyRasterState(const RenderState& state, const RenderState* old)
     }
 }
 
-ProgramKey KeyFor(const RenderState& state, VertexFormat format, const ShaderCode& code)
+// States that make no difference are levelled, so that no program is compiled twice.
+ProgramKey KeyFor(RenderState state, VertexFormat format, const ShaderCode& code, LightMask lights)
 {
-    if (!code.fragment.text.empty()) // it takes the place of these states
-        return {state.shader, format, false, Combine::One, Combine::One, SecondStage::Off};
-    return {state.shader, format, state.lighting, state.color, state.alpha, state.stage1};
+    if (!code.fragment.text.empty())
+        state = {.shader = state.shader};
+    const bool pointLights = lights != 0 && (state.lighting || code.asksForLight);
+    return {state.shader, format, pointLights, state.lighting, state.color, state.alpha, state.stage1};
+}
+
+bool AsksForLight(const GlslBlock& block)
+{
+    return block.text.find("lightAt") != std::string::npos ||
+           block.text.find("pointLightsAt") != std::string::npos;
 }
 
 } // namespace
@@ -136,9 +144,10 @@ bool GraphicsDevice::Compile(Effect& effect, std::string& error)
         if (pass.vertex.text.empty() && pass.fragment.text.empty())
             continue;
         pass.shader = static_cast<ShaderId>(shaders.size());
-        shaders.push_back({effect.textures, pass.vertex, pass.fragment});
+        shaders.push_back({effect.textures, pass.vertex, pass.fragment,
+                           AsksForLight(pass.vertex) || AsksForLight(pass.fragment)});
         // If one of its programs links, all will.
-        const ProgramKey key = KeyFor(pass.AppliedTo({}), VertexFormat::Mesh, shaders.back());
+        const ProgramKey key = KeyFor(pass.AppliedTo({}), VertexFormat::Mesh, shaders.back(), 0);
         if (!FindProgram(key, error)) {
             shaders.pop_back();
             return false;
@@ -274,7 +283,8 @@ LightMask GraphicsDevice::LightsWithin(float radius) const
 bool GraphicsDevice::PrepareDraw(VertexFormat format, LightMask lights)
 {
     std::string error;
-    Program* program = FindProgram(KeyFor(state, format, shaders[static_cast<size_t>(state.shader)]), error);
+    Program* program =
+        FindProgram(KeyFor(state, format, shaders[static_cast<size_t>(state.shader)], lights), error);
     if (!program)
         return false;
     if (std::exchange(programInUse, program) != program)

@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 // Names that effects are not meant to use start with "k_".
-constexpr std::string_view kCommon = R"(#version 330 core
+constexpr std::string_view kCommon = R"(
 uniform mat4 world, view, projection;
 uniform vec3 eye, ambient, toSun, sunColor;
 
@@ -16,6 +16,7 @@ uniform vec4 k_points[21]; // for each: position and range, diffuse, ambient
 vec3 pointLightsAt(vec3 position, vec3 normal)
 {
     vec3 sum = vec3(0.0);
+#if K_POINT_LIGHTS
     for (int i = 0; i < 3 * k_pointCount; i += 3) {
         vec3 toLight = k_points[i].xyz - position;
         float square = max(dot(toLight, toLight), 1e-8);
@@ -24,6 +25,7 @@ vec3 pointLightsAt(vec3 position, vec3 normal)
         float strength = square * nearness <= k_points[i].w ? nearness : 0.0;
         sum += (k_points[i + 1].rgb * facing + k_points[i + 2].rgb) * strength;
     }
+#endif
     return min(sum, 1.0);
 }
 
@@ -98,6 +100,11 @@ void main()
 }
 )";
 
+std::string Preamble(const ProgramKey& key)
+{
+    return fmt::format("#version 330 core\n#define K_POINT_LIGHTS {:d}\n{}", key.pointLights, kCommon);
+}
+
 std::string Numbered(const GlslBlock& block)
 {
     return fmt::format("#line {}\n{}", block.firstLine, block.text);
@@ -130,7 +137,7 @@ std::string SamplerName(const ShaderCode& code, int unit)
 std::string VertexSource(const ProgramKey& key, const ShaderCode& code)
 {
     const bool mesh = key.format == VertexFormat::Mesh;
-    std::string source(kCommon);
+    std::string source = Preamble(key);
     source += fmt::format(kInterpolated, "out");
     source += kVertexInputs;
     source += Numbered(code.vertex);
@@ -144,7 +151,7 @@ std::string VertexSource(const ProgramKey& key, const ShaderCode& code)
 
 std::string FragmentSource(const ProgramKey& key, const ShaderCode& code)
 {
-    std::string source(kCommon);
+    std::string source = Preamble(key);
     source += fmt::format(kInterpolated, "in");
     for (int unit = 0; unit < kTextureUnits; ++unit)
         source += fmt::format("uniform sampler2D {};\n", SamplerName(code, unit));

@@ -10,6 +10,7 @@ struct ShaderCode {
     std::vector<std::string> textures;
     GlslBlock vertex;
     GlslBlock fragment;
+    bool asksForLight = false; // it calls `lightAt` or `pointLightsAt`
 };
 
 // The part of the state that is compiled in. A software renderer pays for every branch on every pixel, so
@@ -17,6 +18,7 @@ struct ShaderCode {
 struct ProgramKey {
     ShaderId shader;
     VertexFormat format;
+    bool pointLights;
     bool lighting;
     Combine color;
     Combine alpha;

@@ -139,6 +139,26 @@ TEST_F(Frame, AnEffectGetsItsTexturesByNameAndItsStatesEndWithEachPass)
     EXPECT_THAT(shot.At(160 + 24, 120), Shows(kBlue));
 }
 
+TEST_F(Frame, AnEffectCanAddASecondTextureOrLightEachPixel)
+{
+    sandbox.Write("Korvel/Effects/glow.fx", "texture tex0\ntexture tex1\npass\nlighting off\nstage1 add\n");
+    sandbox.Write("Korvel/Effects/lit.fx", R"(
+        pass
+            fragment
+                vec4 shade() { return vec4(lightAt(worldPosition, normalize(worldNormal)), 1.0); }
+            end)");
+    WriteTexture("green.tga", 1, [](int, int) { return kGreen; });
+    CKMesh& part = AddSquare({10, 0, 0}, 8, kRed);
+    part.textures = {CKTextureSlot(), CKTextureSlot("green.tga")};
+    part.effectName = "glow.fx";
+    EXPECT_THAT(Render().Centre(), Shows(255, 255, 0));
+
+    part.effectName = "lit.fx";
+    renderer.SetAmbientLight(0);
+    renderer.SetPointLight(7, {7, 0, 0}, {0, 0, 1}, 4.0f, 2.0f); // reaches none of the corners
+    EXPECT_THAT(Render().Centre(), Shows(0, 0, 64));
+}
+
 TEST_F(Frame, BrokenContentIsLoggedAndTheRestIsDrawn)
 {
     sandbox.Write("Korvel/Effects/garbled.fx", "pass\ncull sideways\n");

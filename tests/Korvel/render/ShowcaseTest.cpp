@@ -33,6 +33,13 @@ lower 180
 bottom 150
 )";
 
+// Sixteen soft round spots.
+Argb Puffs(int x, int y)
+{
+    const float reach = Length(Vec2(x % 32, y % 32) - 15.5f) / 15.0f;
+    return MakeArgb(Truncate(255.0f * glm::smoothstep(0.0f, 1.0f, 1.0f - reach)), 255, 255, 255);
+}
+
 class Showcase : public RenderFixture {
 protected:
     CKGameObject& Place(std::unique_ptr<CKGameObject> object, const Vec3& position, float scale = 1.0f)
@@ -68,6 +75,7 @@ TEST_F(Showcase, OneOfEverythingShows)
 {
     sandbox.AddGameContent();
     sandbox.Write("Korvel/Clouds/showcase.txt", kCloud);
+    WriteTexture("puffs.tga", 128, Puffs);
     settings.bloom = settings.sharpen = true;
     Start(1024, 768);
     camera.fov = 1.0f;
@@ -94,6 +102,7 @@ TEST_F(Showcase, OneOfEverythingShows)
 
     auto cloud = std::make_unique<CKVolumeClouds>();
     ASSERT_EQ(cloud->Load("showcase.txt", 4.0f, 0.0f), Status::Ok);
+    cloud->SetTextureName("puffs.tga");
     cloud->SetRenderLayer(kFarLayer);
     Place(std::move(cloud), {100, -35, 25});
     auto trail = CKTail::Contrail("rocket_tail.tga", 0.02f, 0.2f, 30);

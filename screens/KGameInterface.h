@@ -43,11 +43,13 @@ private:
 
     // KGameInterface.cpp: switching
     void ShowScreen(std::string_view name, glm::ivec2 cursor);
+    void HideAll();
     void PrepareBriefing();
     void SetMode(Mode newMode);
     void ShowMenuAfterGame();
     void MuteSounds();
     void RestoreSounds();
+    static void PlayMenuMusic();
 
     // KGameInterfaceUpdate.cpp: the frame
     void BuildGame();

@@ -69,7 +69,6 @@ struct CKSettings {
     // Layouts are drawn for screens up to 1024 pixels wide and stretched by these factors beyond that.
     float interfaceScaleX = 1.0f;
     float interfaceScaleY = 1.0f;
-    bool markerScaling = true;
 
     // Puts the default in place of a screen size that cannot work, and derives the interface scale.
     void SettleScreenSize(int longestSide);

@@ -4,6 +4,7 @@
 #include "Korvel/core/KLoader.h"
 #include "Korvel/core/KLog.h"
 #include "Korvel/core/KText.h"
+#include "Korvel/interface/KButton.h"
 
 namespace {
 
@@ -35,6 +36,14 @@ void CKTextBox::SetState(ControlState state)
         font = litFont.get();
     if (font && state == ControlState::Pressed && pressedFont)
         font = pressedFont.get();
+}
+
+void CKTextBox::SetEnabled(bool on)
+{
+    active = on;
+    SetState(on ? ControlState::Normal : ControlState::Pressed);
+    if (on)
+        AddButtonSounds(*this);
 }
 
 void CKTextBox::OnOver()

@@ -28,6 +28,9 @@ public:
     const std::vector<std::string>& Lines() const { return lines; }
     bool IsTyping() const { return typing && typedChars < static_cast<float>(totalChars); }
 
+    // An enabled box takes the mouse and sounds like a button. A disabled one stays in its pressed font.
+    void SetEnabled(bool on);
+
     void OnOver() override;
     void OnOut() override { SetState(ControlState::Normal); }
     void OnDown() override;

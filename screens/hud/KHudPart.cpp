@@ -1,0 +1,32 @@
+#include "screens/hud/KHudPart.h"
+
+#include "Korvel/audio/KAudio.h"
+#include "Korvel/core/KSettings.h"
+
+#include <algorithm>
+
+Vec2 ScreenSize()
+{
+    return {settings.screenWidth, settings.screenHeight};
+}
+
+Vec2 ScreenCentre()
+{
+    return glm::floor(ScreenSize() / 2.0f);
+}
+
+int LitMarks(float fraction, int count)
+{
+    return std::clamp(Truncate(std::ceil(fraction * static_cast<float>(count))), 0, count);
+}
+
+CKSound* HudSound(std::string_view fileName)
+{
+    return audio.GetSound(fileName, SoundMode::Plain);
+}
+
+void PlayFromStart(CKSound& sound)
+{
+    sound.Rewind();
+    sound.Play();
+}

@@ -6,7 +6,7 @@ namespace bake::ships {
 
 namespace {
 
-constexpr float kPlate = 1.25f;
+constexpr float kPlate = 1.5f;
 
 Shape Armoured(const Shape& shape, int greebles)
 {
@@ -218,7 +218,7 @@ Shape Orrery()
     constexpr Livery l(0x656876, 0x392C70, 0xA866FF);
     const Shape wheel =
         Armoured(Hoop(3, 0.22f, 0.6f, 18, l.hull), 30).Banded(kAlong, -0.15f, 0.3f, l.trim) +
-        l.LightRing(2.94f, 0.06f, 18).At({-0.6f, 0, 0}) +
+        l.LightRing(2.96f, 0.11f, 18).At({-0.61f, 0, 0}) +
         Wing({{{-0.9f, 0.6f, 0}, 1.8f, 0.4f}, {{-0.35f, 2.9f, 0}, 0.7f, 0.25f}}, l.decks, l.trim)
             .Rolled(90)
             .Around(3);

@@ -10,15 +10,15 @@ constexpr Vec3 kMuzzle{-2.22f, 1.63f, 0};
 
 Shape Core(const Livery& l, float radius)
 {
-    const Shape casing = Lathe(8, {{-0.85f, 0.5f, l.trim},
-                                   {-0.5f, 0.9f, l.hull},
+    const Shape casing = Lathe(8, {{-0.85f, 0.5f, l.hull},
+                                   {-0.5f, 0.9f, l.trim},
                                    {-0.08f, 1, l.glow},
                                    {0.08f, 1, l.hull},
                                    {0.6f, 0.85f, kMachinery},
                                    {1, 0.45f, kSteel},
                                    {1.3f, 0.55f, l.glow},
                                    {1.2f, 0.3f, l.glow}});
-    return (casing.Plated(0.9f) + l.Eye({-0.88f, 0, 0}, 0.36f) +
+    return (casing.Plated(1.0f) + l.Eye({-0.88f, 0, 0}, 0.36f) +
             Glow({1.8f, 0, 0}, {1.3f, 0.6f, 0.6f}, l.glow.paint))
         .Scaled(Vec3(radius));
 }
@@ -37,11 +37,9 @@ Shape Urchin()
 Shape Trident()
 {
     constexpr Livery l(0x6A6762, 0x7C3D1C, 0xFF8420);
-    const Shape arm = Wing({{{-0.4f, 0.6f, 0}, 1.3f, 0.42f},
-                            {{-0.9f, 1.63f, 0}, 1.1f, 0.3f},
-                            {{0.2f, 2.25f, 0}, 0.5f, 0.08f}},
-                           l.hull, l.glow)
-                          .Plated(1);
+    const Shape arm = Wing(
+        {{{-0.4f, 0.6f, 0}, 1.3f, 0.42f}, {{-0.9f, 1.63f, 0}, 1.1f, 0.3f}, {{0.2f, 2.25f, 0}, 0.5f, 0.08f}},
+        l.hull, l.glow);
     return Core(l, 0.9f) + (arm + l.Cannon(kMuzzle, 0.23f, 2.6f)).Around(3);
 }
 
@@ -51,25 +49,24 @@ Shape Wheel()
     constexpr Livery l(0x626371, 0x4A2A6C, 0xD24CFF);
     const Shape spoke =
         Wing({{{-0.3f, 0.5f, 0}, 0.9f, 0.26f}, {{-0.4f, 1.6f, 0}, 0.6f, 0.2f}}, kMachinery, l.trim);
-    return Core(l, 0.8f) + Hoop(1.63f, 0.15f, 0.3f, 12, l.hull).Plated(1) +
-           l.LightRing(1.61f, 0.05f, 12).At({-0.34f, 0, 0}) +
+    return Core(l, 0.8f) + Hoop(1.63f, 0.15f, 0.3f, 12, l.hull) +
+           l.LightRing(1.62f, 0.09f, 12).At({-0.305f, 0, 0}) +
            (spoke + l.Projector(kMuzzle, 0.22f, 2.7f)).Around(3);
 }
 
-// A gun platform behind six armoured petals.
+// A gun platform behind five armoured blades.
 Shape Sentry()
 {
     constexpr Livery l(0x6E6E68, 0x712E1A, 0xFF5A1E);
-    const Shape petal =
-        Loft(kDecked, {{-1.15f, 0.1f, 0.03f, 0.2f}, {-0.85f, 0.3f, 0.06f, 0.04f}, {-0.35f, 0.18f, 0.08f}},
+    const Shape blade =
+        Loft(kDecked, {{-1.3f, 0.015f, 0.015f, 0.4f}, {-0.72f, 0.22f, 0.08f, 0.04f}, {-0.35f, 0.12f, 0.09f}},
              l.hull)
-            .Plated(0.45f)
-            .Banded(kAlong, -0.95f, -0.8f, l.trim)
-            .Banded(kAlong, -1.2f, -1.07f, l.glow)
+            .Banded(kAlong, -1.4f, -0.9f, l.trim)
+            .Banded(kAlong, -0.9f, -0.86f, l.glow)
             .Transformed(Matrix::RotationY(kPi / 2))
             .Scaled({-1, 1, 1})
             .At({0.2f, 0, 0});
-    return Core(l, 0.4f) + petal.Around(6) + Hoop(0.6f, 0.05f, 0.09f, 12, kMachinery).At({0.2f, 0, 0}) +
+    return Core(l, 0.4f) + blade.Around(5) + Hoop(0.6f, 0.05f, 0.09f, 12, kMachinery).At({0.2f, 0, 0}) +
            l.Cannon({-0.4f, -0.19f, -0.47f}, 0.075f, 0.9f).Around(3);
 }
 
@@ -98,7 +95,7 @@ void AddDrones(Oven& oven)
     for (const Drone& drone : kDrones)
         oven.AddBatch(drone.name, [&] {
             PutModel(oven, drone.name, drone.shape().Aimed(kUp).WithBeacon(),
-                     {.part = "fighter", .tile = 6.0f / drone.scale, .boxes = 1});
+                     {.part = "fighter", .tile = 4.5f / drone.scale, .boxes = 1});
         });
 }
 

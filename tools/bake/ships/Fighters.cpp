@@ -8,12 +8,12 @@ namespace {
 
 Shape LightEngines(const Livery& l)
 {
-    return l.Engine({1.31f, 0.38f, 0}, 0.2f, 1.1f).Paired();
+    return l.Thruster({1.31f, 0.38f, 0}, 0.2f, 1.1f).Paired();
 }
 
 Shape HeavyEngines(const Livery& l)
 {
-    return l.Engine({1.16f, 0.47f, 0}, 0.33f, 1.6f).Paired();
+    return l.Thruster({1.16f, 0.47f, 0}, 0.33f, 1.6f).Paired();
 }
 
 // A slit of lit glass under an armoured brow.
@@ -44,9 +44,8 @@ Shape Gull()
                              {{-0.55f, 1.28f, -0.2f}, 0.8f, 0.11f},
                              {{-0.95f, 1.4f, -0.68f}, 0.35f, 0.05f}},
                             l.hull, l.glow)
-                           .Plated(0.6f)
                            .Banded(kAcross, 0.95f, 1.2f, l.trim);
-    return body.Plated(0.6f).Banded(kAlong, -0.8f, -0.55f, l.trim) + l.Eye({-0.98f, 0, -0.06f}, 0.13f) +
+    return body.Plated(0.75f).Banded(kAlong, -0.8f, -0.55f, l.trim) + l.Eye({-0.98f, 0, -0.06f}, 0.13f) +
            (wing + Block({0.3f, 0.8f, 0.33f}, {0.5f, 0.08f, 0.09f}, kMachinery) +
             l.Lamp({-0.9f, 1.4f, -0.68f}, 0.16f))
                .Paired() +
@@ -68,11 +67,10 @@ Shape Shrike()
                              {{0.1f, 0.75f, 0.36f}, 1, 0.17f},
                              {{0.85f, 1.35f, 1}, 0.5f, 0.06f}},
                             l.hull, l.glow)
-                           .Plated(0.55f)
                            .Banded(kUp, 0.62f, 0.85f, l.trim);
     const Shape canard =
         Wing({{{-0.6f, 0.15f, -0.14f}, 0.7f, 0.1f}, {{-0.85f, 0.72f, -0.45f}, 0.22f, 0.04f}}, l.trim, kSteel);
-    return body.Plated(0.6f).Banded(kAcross, -0.06f, 0.06f, l.trim) + Visor(l, {-0.78f, 0, 0.02f}, 0.7f) +
+    return body.Plated(0.75f).Banded(kAcross, -0.06f, 0.06f, l.trim) + Visor(l, {-0.78f, 0, 0.02f}, 0.7f) +
            l.Lamp({-0.66f, 0, 0.04f}, 0.24f) +
            (wing + canard + l.Cannon({-0.5f, 0.71f, 0.44f}, 0.115f, 1.6f) + l.Lamp({0.9f, 1.35f, 1}, 0.17f))
                .Paired() +
@@ -86,13 +84,12 @@ Shape Cyclops()
     const Shape body = Loft(
         kRounded, {{-0.6f, 0.2f, 0.2f}, {-0.2f, 0.36f, 0.34f}, {0.5f, 0.34f, 0.3f}, {1.15f, 0.12f, 0.12f}},
         l.hull);
-    const Shape ring =
-        Hoop(1.05f, 0.07f, 0.3f, 15, l.hull).Rolled(90).Plated(0.6f).Banded(kAlong, 0.05f, 0.2f, l.trim) +
-        l.LightRing(1.04f, 0.028f, 15).Rolled(90).At({-0.32f, 0, 0});
+    const Shape ring = Hoop(1.05f, 0.07f, 0.3f, 15, l.hull).Rolled(90).Banded(kAlong, 0.05f, 0.2f, l.trim) +
+                       l.LightRing(1.05f, 0.045f, 15).Rolled(90).At({-0.305f, 0, 0});
     const Shape spoke = Wing(
         {{{-0.2f, 0.25f, 0}, 0.9f, 0.14f}, {{0.1f, 1.05f, 0}, 0.5f, 0.1f}, {{-0.45f, 1.36f, 0}, 0.3f, 0.03f}},
         l.trim, kSteel);
-    return body.Plated(0.7f) + ring.At({0.3f, 0, 0}) + spoke.Around(3).Rolled(90) +
+    return body.Plated(0.75f) + ring.At({0.3f, 0, 0}) + spoke.Around(3).Rolled(90) +
            l.Projector({-1.07f, 0, 0.03f}, 0.19f, 0.95f) + LightEngines(l);
 }
 
@@ -108,10 +105,9 @@ Shape Mantis()
                                {{-0.25f, 1.25f, 0.68f}, 0.65f, 0.1f},
                                {{-1.1f, 1.32f, 0.95f}, 0.2f, 0.03f}},
                               l.hull, l.glow)
-                             .Plated(0.7f)
                              .Banded(kUp, 0.52f, 1.1f, l.trim) +
                          l.Lamp({-1.05f, 1.32f, 0.95f}, 0.14f);
-    return body.Plated(0.7f).Banded(kAlong, -0.15f, 0.1f, l.trim) + l.Eye({-0.88f, 0, 0}, 0.11f) +
+    return body.Plated(0.75f).Banded(kAlong, -0.15f, 0.1f, l.trim) + l.Eye({-0.88f, 0, 0}, 0.11f) +
            (scythe + scythe.Scaled({1, 0.92f, -0.85f}) + l.Projector({-0.25f, 0.72f, 0.31f}, 0.1f, 1.1f))
                .Paired() +
            LightEngines(l);
@@ -133,14 +129,13 @@ Shape Manta()
                              {{0.1f, 2.3f, -0.1f}, 1.05f, 0.18f},
                              {{0.95f, 2.65f, 0.65f}, 0.5f, 0.07f}},
                             l.hull, l.glow)
-                           .Plated(0.9f)
                            .Banded({-0.4f, 1, 0}, 1.55f, 1.95f, l.trim);
     const Shape horn = Loft(kKeeled,
                             {{-2.45f, 0.02f, 0.02f, -0.15f, 0.42f},
                              {-1.8f, 0.13f, 0.16f, -0.03f, 0.56f},
                              {-1, 0.16f, 0.2f, 0, 0.68f}},
                             l.trim);
-    return body.Plated(0.95f) + Visor(l, {-1.6f, 0, 0.22f}, 1.1f) + l.Lamp({-1.5f, 0, 0.25f}, 0.4f) +
+    return body.Plated(1.3f) + Visor(l, {-1.6f, 0, 0.22f}, 1.1f) + l.Lamp({-1.5f, 0, 0.25f}, 0.4f) +
            (wing + horn + l.Lamp({1, 2.65f, 0.65f}, 0.3f)).Paired() + l.Tube({-0.7f, 0, -0.7f}, 0.3f, 1.9f) +
            Block({0.1f, 0, -0.38f}, {0.55f, 0.12f, 0.2f}, kMachinery) + HeavyEngines(l);
 }
@@ -155,7 +150,6 @@ Shape Catamaran()
                             {0.4f, 0.34f, 0.42f},
                             {0.75f, 0.16f, 0.24f, 0, 0.1f}},
                            l.hull)
-                          .Plated(1)
                           .At({0, 0.87f, 0});
     const Shape body =
         Loft(kKeeled, {{-0.95f, 0.22f, 0.22f, 0.1f}, {-0.3f, 0.5f, 0.46f, 0.15f}, {0.9f, 0.25f, 0.3f, 0.15f}},
@@ -166,13 +160,12 @@ Shape Catamaran()
                {{0.9f, 2.1f, 1.9f}, 0.5f, 0.07f}},
               l.hull, l.glow) +
          Wing({{{-1.3f, 1.85f, 0}, 1.9f, 0.3f}, {{-1.7f, 2.6f, -0.95f}, 0.5f, 0.08f}}, l.hull, l.glow))
-            .Plated(1.1f)
             .Banded(kUp, 0.6f, 1.1f, l.trim)
             .Banded(kUp, -1, -0.55f, l.trim) +
         l.Lamp({0.95f, 2.1f, 1.9f}, 0.3f);
     const Shape spar =
         Wing({{{-0.6f, 1.1f, 0}, 1.2f, 0.34f}, {{-0.4f, 1.85f, 0}, 1, 0.22f}}, kMachinery, l.trim);
-    return body.Plated(1) + l.Eye({-1, 0, 0.1f}, 0.2f) +
+    return body.Plated(1.3f) + l.Eye({-1, 0, 0.1f}, 0.2f) +
            (pod + spar + blade + l.Tube({-1.8f, 0.87f, 0}, 0.3f, 1.3f) + l.Lamp({-1.8f, 0.87f, 0}, 0.4f))
                .Paired() +
            HeavyEngines(l);
@@ -191,22 +184,21 @@ Shape Brute()
     const Shape shoulder = Wing({{{-0.9f, 0.5f, 0.1f}, 1.6f, 0.42f},
                                  {{-0.7f, 1.5f, 0.4f}, 1.4f, 0.32f},
                                  {{-0.5f, 2.05f, 0.3f}, 1.1f, 0.25f}},
-                                l.hull, l.glow)
-                               .Plated(1);
+                                l.hull, l.glow);
     const Shape fist = Loft(kDecked,
                             {{-1.35f, 0.14f, 0.25f, -0.1f},
                              {-0.7f, 0.3f, 0.6f},
                              {0.5f, 0.3f, 0.6f},
                              {1.2f, 0.1f, 0.25f, 0.2f}},
                             l.trim)
-                           .Plated(1.2f)
                            .Banded(kAlong, -1.05f, -0.97f, l.glow)
                            .At({0, 2.15f, 0.15f});
     const Shape leg = Wing({{{-0.4f, 0.35f, -0.4f}, 1, 0.24f},
                             {{0, 0.48f, -1}, 0.7f, 0.18f},
                             {{0.6f, 0.85f, -1.55f}, 0.35f, 0.05f}},
                            l.hull, l.trim);
-    return body.Plated(1) + l.Eye({-1.62f, 0, -0.15f}, 0.19f) + l.Rack({-2.05f, 0, 0.62f}, 3, 1, 0.28f, 2) +
+    return body.Plated(1.3f) + l.Eye({-1.62f, 0, -0.15f}, 0.19f) +
+           l.Rack({-2.05f, 0, 0.62f}, 3, 1, 0.28f, 2) +
            Wing({{{-0.4f, 0, 0.6f}, 1.2f, 0.24f}, {{0.6f, 0, 1.5f}, 0.55f, 0.07f}}, l.trim, l.glow) +
            (shoulder + fist + leg + l.Cannon({-0.75f, 0.48f, -1.02f}, 0.16f, 1.7f)).Paired() +
            HeavyEngines(l);
@@ -227,7 +219,6 @@ Shape Lance()
                              {{-0.2f, 1.25f, -0.35f}, 1.4f, 0.2f},
                              {{1.2f, 2.6f, -0.95f}, 0.5f, 0.07f}},
                             l.hull, l.glow)
-                           .Plated(1.1f)
                            .Banded({-0.5f, 1, 0}, 1.2f, 1.55f, l.trim);
     const Shape fin = Wing({{{-0.2f, 0.3f, 0.3f}, 1.2f, 0.18f},
                             {{0.3f, 0.48f, 0.85f}, 0.9f, 0.14f},
@@ -235,7 +226,7 @@ Shape Lance()
                            l.trim, l.glow);
     const Shape canard =
         Wing({{{-3.2f, 0.1f, -0.65f}, 0.8f, 0.1f}, {{-2.5f, 0.8f, -0.55f}, 0.25f, 0.04f}}, l.trim);
-    return body.Plated(1.1f).Banded(kAlong, -3.1f, -2.6f, l.trim) + Visor(l, {-2.2f, 0, -0.08f}, 1.1f) +
+    return body.Plated(1.3f).Banded(kAlong, -3.1f, -2.6f, l.trim) + Visor(l, {-2.2f, 0, -0.08f}, 1.1f) +
            l.Tube({-4.36f, 0, -0.87f}, 0.17f, 1.2f) + l.Lamp({-4.3f, 0, -0.87f}, 0.4f) +
            (wing + fin + canard + l.Projector({-0.45f, 0.48f, 0.82f}, 0.12f, 1.4f) +
             l.Lamp({1.25f, 2.6f, -0.95f}, 0.28f))
@@ -268,7 +259,7 @@ void AddFighters(Oven& oven)
         oven.AddBatch(fighter.name, [&] {
             PutShieldedShip(oven, fighter.name, fighter.shape().WithBeacon(),
                             {.part = "fighter",
-                             .tile = 7.0f / fighter.scale,
+                             .tile = 6.0f / fighter.scale,
                              .boxes = 4,
                              .margin = 0.3f / fighter.scale});
         });

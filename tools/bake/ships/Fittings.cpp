@@ -29,17 +29,26 @@ Shape Livery::Engine(const Vec3& nozzle, float radius, float length) const
     return Fitted(nacelle, nozzle, radius, length);
 }
 
+Shape Livery::Thruster(const Vec3& nozzle, float radius, float length) const
+{
+    const Shape nacelle = Lathe(8, {{-0.95f, 0, glow},
+                                    {-1, 0.75f, trim},
+                                    {-0.82f, 1.1f, hull},
+                                    {-0.25f, 1.1f, kSteel},
+                                    {0, 0.85f, glow},
+                                    {-0.08f, 0, glow}});
+    return Fitted(nacelle, nozzle, radius, length);
+}
+
 Shape Livery::Cannon(const Vec3& muzzle, float radius, float length) const
 {
     const Shape gun = Lathe(6, {{0.01f, 0, glow},
-                                {0, 0.5f, kMachinery},
-                                {0.02f, 0.8f, kMachinery},
+                                {0, 0.7f, kMachinery},
                                 {0.14f, 0.8f, kSteel},
                                 {0.15f, 0.5f, kSteel},
                                 {0.5f, 0.55f, trim},
                                 {0.56f, 1.2f, hull},
-                                {0.9f, 1.3f, kMachinery},
-                                {1, 0.8f, kMachinery}});
+                                {1, 1.15f, kMachinery}});
     return Fitted(gun, muzzle, radius, length);
 }
 
@@ -48,26 +57,23 @@ Shape Livery::Projector(const Vec3& muzzle, float radius, float length) const
     const Shape gun = Lathe(6, {{0, 0.1f, glow},
                                 {0.08f, 0.7f, kSteel},
                                 {0.1f, 1.05f, kMachinery},
-                                {0.2f, 0.7f, glow},
-                                {0.28f, 0.7f, kMachinery},
+                                {0.22f, 0.7f, glow},
+                                {0.26f, 0.7f, kMachinery},
                                 {0.33f, 1.1f, kMachinery},
-                                {0.38f, 0.7f, glow},
-                                {0.46f, 0.7f, trim},
+                                {0.39f, 0.7f, glow},
+                                {0.43f, 0.7f, trim},
                                 {0.54f, 1.3f, hull},
-                                {0.9f, 1.3f, kMachinery},
-                                {1, 0.8f, kMachinery}});
+                                {1, 1.15f, kMachinery}});
     return Fitted(gun, muzzle, radius, length) + Lamp(muzzle, radius * 2.2f);
 }
 
 Shape Livery::Tube(const Vec3& mouth, float radius, float length) const
 {
     const Shape tube = Lathe(8, {{-0.02f, 0.05f, glow},
-                                 {0.07f, 0.6f, kSoot},
-                                 {0.07f, 0.76f, kSoot},
-                                 {0, 0.8f, kSteel},
+                                 {0.07f, 0.62f, kSoot},
+                                 {0, 0.85f, kSteel},
                                  {0.03f, 1.05f, trim},
-                                 {0.22f, 1.05f, kMachinery},
-                                 {0.26f, 0.92f, hull},
+                                 {0.22f, 1.05f, hull},
                                  {0.85f, 1, kMachinery},
                                  {1, 0.6f, kMachinery}});
     return Fitted(tube, mouth, radius, length);
@@ -141,11 +147,8 @@ Shape Livery::Vent(const Vec3& centre, float halfLength, float halfWidth, int sl
 
 Shape Livery::Eye(const Vec3& centre, float radius) const
 {
-    const Shape eye = Lathe(10, {{-0.45f, 0, glow},
-                                 {0, 0.95f, kSoot},
-                                 {-0.25f, 1.15f, kSteel},
-                                 {0.1f, 1.4f, kMachinery},
-                                 {1.2f, 1.3f, kMachinery}});
+    const Shape eye =
+        Lathe(8, {{-0.45f, 0, glow}, {0, 0.95f, kSoot}, {-0.2f, 1.3f, kSteel}, {1.2f, 1.45f, kMachinery}});
     return Fitted(eye, centre, radius, radius) + Lamp(centre, radius * 3.0f);
 }
 
@@ -153,9 +156,15 @@ Shape Livery::LightRing(float radius, float halfWidth, int strips) const
 {
     const float halfStep = kPi / float(strips), inset = radius * std::cos(halfStep),
                 halfLength = radius * std::sin(halfStep) * 0.8f;
-    const Shape strip = Wing({{{-halfWidth * 2, inset, -halfLength}, halfWidth * 6, halfWidth * 4},
-                              {{-halfWidth * 2, inset, halfLength}, halfWidth * 6, halfWidth * 4}},
-                             kMachinery, glow);
+    // A ridge, hot along its crest like the leading edge of a wing.
+    Face slope = Face::Flat({{-halfWidth, 0, -halfLength},
+                             {-halfWidth, 0, halfLength},
+                             {0, halfWidth, halfLength},
+                             {0, halfWidth, -halfLength}},
+                            glow);
+    for (Corner& corner : slope.corners)
+        corner.shade = corner.position.x < 0.0f ? 1.6f : 0.4f;
+    const Shape strip = Shape{{slope}}.Paired().At(kAcross * inset);
     return strip.Rolled(180.0f / float(strips)).Around(strips);
 }
 

@@ -21,6 +21,8 @@ struct Livery {
 
     // A nacelle that ends in a nozzle at `nozzle`. Its intake glows too, to be seen from ahead.
     Shape Engine(const Vec3& nozzle, float radius, float length) const;
+    // The same in half the triangles, for ships that come by the dozen.
+    Shape Thruster(const Vec3& nozzle, float radius, float length) const;
     // A gun that fires along -x from `muzzle`.
     Shape Cannon(const Vec3& muzzle, float radius, float length) const;
     // The same for beams: a lens behind glowing coils.

@@ -166,7 +166,7 @@ Shape Sovereign()
         Wing({{{-3.6f, 0.7f, -0.6f}, 1.4f, 0.4f}, {{-2.8f, 2, -1.4f}, 1.1f, 0.3f}}, l.decks, l.glow);
     const Shape wheel =
         Armoured(Hoop(2.75f, 0.24f, 0.55f, 20, l.hull), 60).Banded(kAlong, -0.2f, 0.2f, l.decks) +
-        l.LightRing(2.66f, 0.05f, 20).At({-0.55f, 0, 0});
+        l.LightRing(2.7f, 0.1f, 20).At({-0.56f, 0, 0});
     const Shape blade = Armoured(Wing({{{-0.2f, 0.9f, 0}, 1.4f, 0.35f},
                                        {{-0.7f, 2.9f, 0}, 1.9f, 0.35f},
                                        {{-2.6f, 4.7f, 0}, 0.4f, 0.08f}},

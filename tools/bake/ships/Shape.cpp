@@ -28,9 +28,11 @@ Argb Packed(const Vec3& color, float alpha)
 }
 
 // Both sides of a ship get the same plating, and rows of windows run level along its flanks.
-Vec2 Projected(const Vec3& p, const Vec3& facing)
+Vec2 Projected(Vec3 p, const Face& face)
 {
-    const Vec3 weight = glm::abs(facing);
+    if (face.corners[0].position.y + face.corners[2].position.y < 0.0f)
+        p.y = -p.y;
+    const Vec3 weight = glm::abs(face.facing);
     if (weight.z >= weight.x && weight.z >= weight.y)
         return {p.x, p.y};
     return weight.y >= weight.x ? Vec2(p.x, p.z) : Vec2(p.y, p.z);
@@ -43,7 +45,7 @@ MeshVertex HullVertex(const Face& face, const Corner& corner, float tile)
     return {.position = corner.position,
             .normal = corner.normal,
             .diffuse = kind == Glowing ? Packed(paint, corner.shade / 2) : Packed(paint * corner.shade, 0.0f),
-            .uv = Projected(corner.position, face.facing) / tile,
+            .uv = Projected(corner.position, face) / tile,
             .uv2 = {float(Packed(corner.spill / 2.0f, 0.0f)), kind == Windows    ? 1.0f
                                                               : kind == Polished ? -1.0f
                                                                                  : 0.0f}};
@@ -156,9 +158,18 @@ Shape Shape::Banded(const Vec3& across, float from, float to, const Finish& band
             continue;
         }
         inside.finish = band;
-        for (const Face& piece : {face.Clipped(across, from), inside, face.Clipped(-across, -to)})
-            if (!piece.corners.empty())
-                result.faces.push_back(piece);
+        result.faces.push_back(inside);
+
+        // A face that lies in one of the band's own planes is on both sides of it, and must not be kept
+        // twice.
+        const auto keepBelow = [&](const Vec3& normal, float offset) {
+            if (std::ranges::any_of(face.corners, [&](const Corner& corner) {
+                    return Dot(normal, corner.position) < offset;
+                }))
+                result.faces.push_back(face.Clipped(normal, offset));
+        };
+        keepBelow(across, from);
+        keepBelow(-across, -to);
     }
     return result;
 }
@@ -202,8 +213,9 @@ Mesh Shape::Halos() const
 {
     Mesh mesh;
     for (const Halo& halo : halos) {
-        // The long way of a sphere's grid suits a plume, which lies along x.
-        Mesh ball = Mesh::Sphere(1.0f, 8, 6)
+        // A round halo hides how coarse it is; a plume, which lies along x, shows it.
+        const bool plume = halo.radii.x > halo.radii.y * 1.5f;
+        Mesh ball = Mesh::Sphere(1.0f, plume ? 10 : 6, plume ? 8 : 4)
                         .Transformed(Matrix::RotationY(kPi / 2) * Matrix::Scaling(halo.radii) *
                                      Matrix::Translation(halo.centre));
         for (MeshVertex& vertex : ball.vertices)

@@ -43,11 +43,11 @@ float PanelShade(const Panel& panel, const Vec2& inset)
 {
     Dice dice(panel.seed + 1);
     const float edge = std::min(inset.x, inset.y), style = dice.Unit();
-    float shade = dice.Between(0.68f, 0.86f);
+    float shade = dice.Between(0.62f, 0.9f);
     shade *=
-        glm::mix(0.38f, 1.0f, SmoothStep(0.3f, 1.7f, edge)) * glm::mix(0.88f, 1.0f, SmoothStep(2, 12, edge));
+        glm::mix(0.32f, 1.0f, SmoothStep(0.4f, 2.0f, edge)) * glm::mix(0.88f, 1.0f, SmoothStep(2, 12, edge));
     shade += 0.12f * SmoothStep(1.2f, 0.0f, std::abs(edge - 2.5f));
-    if (style < 0.12f && edge > 8.0f)
+    if (style < 0.2f && edge > 8.0f && std::min(panel.size.x, panel.size.y) < 40.0f)
         return shade * (0.6f + 0.3f * std::sin(inset.x * 1.05f));
     if (style < 0.3f)
         return shade * glm::mix(0.6f, 1.0f, SmoothStep(0.3f, 1.3f, std::abs(edge - 9.5f)));

@@ -82,7 +82,8 @@ GraphicsDevice::Capabilities GraphicsDevice::Probe()
     GLint anisotropy = 1;
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
         glGetIntegerv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy);
-    return {static_cast<int>(std::bit_width(static_cast<unsigned>(samples / 2))), anisotropy};
+    return {static_cast<int>(std::bit_width(static_cast<unsigned>(samples / 2))), anisotropy,
+            epoxy_glsl_version() >= 330, epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc")};
 }
 
 GraphicsDevice::GraphicsDevice(Window& window) : window(window), white(Image{1, 1, {{255, 255, 255, 255}}})

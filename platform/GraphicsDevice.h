@@ -22,6 +22,8 @@ public:
     struct Capabilities {
         int antialiasingLevels = 0; // level 0 takes 2 samples a pixel, and each further one twice as many
         int maxAnisotropy = 1;
+        bool shaders = false; // of the version that effects are written in
+        bool dxt5 = false;
     };
 
     struct Options {

@@ -8,6 +8,23 @@
 
 namespace platform {
 
+namespace {
+
+Uint32 ShapeFlag(const Window::Options& options)
+{
+    constexpr Uint32 kByBorder[]{SDL_WINDOW_RESIZABLE, 0, SDL_WINDOW_BORDERLESS};
+    return options.fullScreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP}
+                              : kByBorder[static_cast<int>(options.border)];
+}
+
+// With no display SDL falls back on drawing where nobody can see it, which only a test would ask for.
+bool FellBackOffScreen()
+{
+    return SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+} // namespace
+
 struct Window::Native {
     ~Native()
     {
@@ -29,13 +46,16 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
         return nullptr;
     }
     auto native = std::make_unique<Native>();
+    if (FellBackOffScreen()) {
+        error = "no display was found";
+        return nullptr;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the game draws into a back buffer of its own
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | ShapeFlag(options);
     native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       options.width, options.height, flags);
     if (native->window)

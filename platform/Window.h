@@ -9,14 +9,17 @@
 
 namespace platform {
 
-// The game's one window, with its OpenGL 3.3 context, which is current for as long as the window lives.
+// A window with its OpenGL 3.3 context, which is current until another window is opened. The game has one.
 class Window {
 public:
+    enum class Border { Resizable, Fixed, None };
+
     struct Options {
         std::string title;
         int width = 0;
         int height = 0;
         bool fullScreen = false; // covers the desktop at the desktop's own mode
+        Border border = Border::Resizable;
     };
 
     // Null, with the reason in `error`, if there is no display or no OpenGL 3.3.

@@ -93,6 +93,15 @@ void ReadSetting(std::string_view key, std::string_view value)
 
 } // namespace
 
+void CKSettings::DropUnavailable()
+{
+    fsaa &= available.fsaa;
+    bloom &= available.bloom;
+    dxt5 &= available.dxt5;
+    if (!available.joystick)
+        joystick = 0;
+}
+
 void CKSettings::SettleScreenSize(int longestSide)
 {
     if (screenWidth < 1 || screenHeight < 1 || screenWidth > longestSide || screenHeight > longestSide) {
@@ -111,6 +120,7 @@ Status CKLoader::ReadSettings(std::string_view path)
     for (CKTextReader lines(file.GetData()); lines.NextLine();)
         if (const CKFields fields(lines.Line(), ' '); fields.Count() >= 2)
             ReadSetting(ToLower(fields.Text(0)), fields.Text(1));
+    settings.DropUnavailable();
     settings.SettleScreenSize(kLongestScreenSide);
     return status;
 }

@@ -6,6 +6,14 @@
 
 constexpr std::string_view kSettingsFile = "Korvel.cfg";
 
+// The settings that not every machine can honour. Each counts as available until a probe has found otherwise.
+struct CKAvailable {
+    bool fsaa = true;
+    bool bloom = true;
+    bool dxt5 = true;
+    bool joystick = true;
+};
+
 // The player's choices, which the settings file keeps, and the little game state that several floors share,
 // which it does not.
 struct CKSettings {
@@ -69,6 +77,11 @@ struct CKSettings {
     // Layouts are drawn for screens up to 1024 pixels wide and stretched by these factors beyond that.
     float interfaceScaleX = 1.0f;
     float interfaceScaleY = 1.0f;
+
+    CKAvailable available;
+
+    // Switches off what is not available. Reading the file ends with this, so it cannot bring any of it back.
+    void DropUnavailable();
 
     // Puts the default in place of a screen size that cannot work, and derives the interface scale.
     void SettleScreenSize(int longestSide);

@@ -12,6 +12,8 @@ using Rgb = glm::ivec3;
 class Screenshot {
 public:
     Screenshot();
+    // Or a picture taken some other way.
+    explicit Screenshot(platform::Image image) : image(std::move(image)) {}
 
     int Width() const { return image.width; }
     int Height() const { return image.height; }

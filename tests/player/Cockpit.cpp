@@ -1,0 +1,113 @@
+#include "tests/player/Cockpit.h"
+
+#include "Korvel/core/KRandom.h"
+#include "Korvel/scene/KSceneGlobals.h"
+#include "enemies/KFighter.h"
+#include "platform/Window.h"
+
+Cockpit::Cockpit() : window(OpenOffscreenWindow(1024, 768))
+{
+    sandbox.AddGameContent();
+    settings = {};
+    settings.screenWidth = 1024;
+    settings.screenHeight = 768;
+    settings.mouseSpeed = 0.0f;
+    settings.gamePlaying = true;
+    timeScale = 1.0f;
+    SeedRandom(1);
+    input.Init(window->events.input);
+    EXPECT_EQ(input.LoadActions("Korvel\\Korvel.act"), Status::Ok);
+}
+
+Cockpit::~Cockpit()
+{
+    Leave();
+    renderer.Shutdown();
+}
+
+Status Cockpit::Board(int laserKind, int rocketKind, View view)
+{
+    Leave();
+    cockpitView = view == View::Behind;
+    camera = std::make_unique<CKSpaceCamera>(0);
+    camera->SetShieldEnergy(1.0f);
+    const Status status = camera->Load(CKSpaceCamera::Scene::Game);
+    camera->SelectWeapons(laserKind, rocketKind);
+    Run(1.0f);
+    return status;
+}
+
+void Cockpit::Leave()
+{
+    fighterList.clear();
+    camera.reset();
+    enemies.clear();
+    commandManager.Clear();
+    renderer.zoom = renderer.targetZoom = kNoZoom;
+}
+
+void Cockpit::Frame(float seconds)
+{
+    renderer.RenderFrame();
+    commandManager.Tick();
+
+    frameTime = seconds;
+    window->events.Poll();
+    input.Update();
+    if (early)
+        std::exchange(early, {})();
+    EXPECT_EQ(camera->Update(seconds * timeScale), Status::Ok);
+    for (const auto& enemy : enemies)
+        enemy->Update(seconds * timeScale);
+}
+
+void Cockpit::Run(float seconds, const std::function<void()>& afterEachFrame)
+{
+    for (float time = 0.0f; time < seconds; time += kFrame) {
+        Frame();
+        if (afterEachFrame)
+            afterEachFrame();
+    }
+}
+
+void Cockpit::Tap(SDL_Scancode key)
+{
+    Frame(); // in which the last tap is released
+    hands::PressKey(key);
+    Frame();
+    hands::ReleaseKey(key);
+}
+
+void Cockpit::FrameWith(const std::function<void()>& post)
+{
+    early = post;
+    Frame();
+}
+
+CKFighter& Cockpit::PlaceEnemy(const Vec3& point)
+{
+    constexpr int kGunPlatform = 12;
+    CKFighter& enemy = *enemies.emplace_back(std::make_unique<CKFighter>(kGunPlatform));
+    EXPECT_EQ(enemy.Init(), Status::Ok);
+    enemy.Launch(point, Vec3(0.0f), CKShip::kNoFleet);
+    enemy.hull = enemy.hullMax = 1000.0f;
+    enemy.shield = 0.0f;
+    return enemy;
+}
+
+int Cockpit::LightsInUse()
+{
+    int count = 0;
+    for (int light = 1; light < platform::kLightCount; ++light)
+        count += renderer.IsLightEnabled(light);
+    return count;
+}
+
+std::vector<std::string> FreshText(std::string_view channel)
+{
+    std::vector<std::string> texts;
+    for (const CKMessage& message : Messages(channel))
+        if (message.ttl == 1)
+            texts.push_back(message.command + " " + message.argument);
+    return texts;
+}

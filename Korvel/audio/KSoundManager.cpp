@@ -44,14 +44,19 @@ void CKSoundManager::StopAll()
     }
 }
 
+size_t CKSoundManager::Count() const
+{
+    size_t count = 0;
+    for (const auto& [name, effect] : effects)
+        count += effect.copies.size();
+    return count;
+}
+
 void CKSoundManager::UnloadAll()
 {
     if (effects.empty())
         return;
-    size_t count = 0;
-    for (const auto& [name, effect] : effects)
-        count += effect.copies.size();
-    Log("{} sounds found in memory\n", count);
+    Log("{} sounds found in memory\n", Count());
     effects.clear();
     Log("sounds unloaded from memory successfully\n");
 }

@@ -27,6 +27,9 @@ public:
     // Never null. `name` is a loose file in the folder "Sounds". `mode` counts only if a new copy is made.
     CKSound* GetSound(std::string_view name, SoundMode mode, SoundUse use);
 
+    // Of all copies of all effects.
+    size_t Count() const;
+
     void ApplyVolume();
     // Stops and rewinds every sound and ends all reservations.
     void StopAll();

@@ -17,6 +17,6 @@ pass
             vec4 ring = texture(tex0, uv);
             float behind = min(dot(localPosition, prepared.xyz), 0.0);
             float lit = smoothstep(0.93, 1.05, dot(localPosition, localPosition) - behind * behind);
-            return vec4(ring.rgb * (0.75 * sunColor * lit + 0.25 * ambient), ring.a * 0.85);
+            return vec4(ring.rgb * (0.6 * sunColor * lit + 0.35 * ambient), ring.a * 0.92);
         }
     end

@@ -51,7 +51,8 @@ Mesh Globe(const World& world, const Portrait& portrait)
         return MeshVertex{.position = point,
                           .normal = point,
                           .diffuse = VertexColor(Rgb(world.air)),
-                          .uv = portrait.Project(point)};
+                          .uv = portrait.Project(point),
+                          .uv2 = {world.molten ? 0.0f : 1.0f, 0.0f}};
     });
 }
 
@@ -77,7 +78,7 @@ Picture RingsPicture(const World& world)
                            SmoothStep(0.002f, 0.012f, std::abs(uv.y - 0.88f));
         const float edges = SmoothStep(0.0f, 0.25f, uv.y) * SmoothStep(1.0f, 0.96f, uv.y);
         const Vec3 color = glm::mix(Rgb(world.rings), Vec3(0.75f), Saturate(Noise(along(5.0f), world.seed)));
-        return Vec4(color * (0.8f + 0.7f * grooves), Saturate(0.62f + 1.5f * grooves) * gaps * edges);
+        return Vec4(color * (0.9f + 0.8f * grooves), Saturate(0.78f + 1.3f * grooves) * gaps * edges);
     });
 }
 

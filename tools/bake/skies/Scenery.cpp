@@ -34,7 +34,7 @@ Picture PuffsPicture()
         const Vec2 p = (uv * float(kPuffCells) - cell) * 2.0f - 1.0f;
         const float wisps = Fractal(Vec3(p * 1.7f, 3.3f * (cell.x + kPuffCells * cell.y)), 5, 11, 0.6f);
         const float body = SmoothStep(0.95f, 0.0f, Length(p));
-        return Vec4(Vec3(0.2f * body * Saturate(0.2f + 0.35f * body + 1.5f * wisps)), 1.0f);
+        return Vec4(Vec3(0.17f * body * Saturate(0.2f + 0.35f * body + 1.5f * wisps)), 1.0f);
     });
 }
 
@@ -53,7 +53,7 @@ Bytes CloudFile(uint32_t seed, int puffs, const Vec3& reach)
     text += fmt::format("puffs {}\n", puffs);
     for (int i = 0; i < puffs; ++i) {
         const Vec3 at = bulges[i % kBulges] + dice.Direction() * reach * 0.35f;
-        const float roll = dice.Between(0.0f, 2.0f * kPi), size = dice.Between(0.3f, 0.55f);
+        const float roll = dice.Between(0.0f, 2.0f * kPi), size = dice.Between(0.45f, 0.75f);
         text += fmt::format(
             "position {:.2f} {:.2f} {:.2f}\ncell {} {}\nroll {:.2f}\nbulge {}\nsize {:.2f} {:.2f}\n", at.x,
             at.y, at.z, i % kPuffCells, i / kPuffCells % kPuffCells, roll, i % kBulges, size, size * 0.8f);
@@ -82,8 +82,8 @@ void AddSun(Oven& oven, const std::string& name, uint32_t color)
 void AddClouds(Oven& oven)
 {
     oven.Add("Textures/cloud.tga", [] { return PuffsPicture().Tga(); });
-    oven.Add("Clouds/bank.txt", [] { return CloudFile(1, 16, {0.5f, 0.9f, 0.5f}); });
-    oven.Add("Clouds/streamer.txt", [] { return CloudFile(2, 20, {0.4f, 1.6f, 0.3f}); });
+    oven.Add("Clouds/bank.txt", [] { return CloudFile(1, 10, {0.5f, 0.9f, 0.5f}); });
+    oven.Add("Clouds/streamer.txt", [] { return CloudFile(2, 12, {0.4f, 1.6f, 0.3f}); });
 }
 
 } // namespace bake

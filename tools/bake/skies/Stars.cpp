@@ -7,10 +7,10 @@ namespace bake {
 
 namespace {
 
-constexpr int kFieldStars = 3200;
+constexpr int kFieldStars = 2400;
 constexpr int kBeacons = 46;
 constexpr int kClusters = 7;
-constexpr int kClusterStars = 45;
+constexpr int kClusterStars = 30;
 // In radians. Any smaller, and a star twinkles as it crosses the pixels of a 768-line screen.
 constexpr float kLeastRadius = 0.0026f;
 
@@ -74,7 +74,7 @@ Mesh Stars(float radius, uint32_t seed, const std::function<float(const Vec3&)>&
     for (int i = 0; i < kClusters; ++i) {
         const Vec3 centre = place();
         for (int star = 0; star < kClusterStars; ++star) {
-            const float spread = 0.07f * std::pow(dice.Between(0.2f, 1.0f), 2.0f);
+            const float spread = 0.07f * std::pow(dice.Between(0.25f, 1.2f), 2.0f);
             AddStar(mesh, Normalize(centre + dice.Direction() * spread), dice);
         }
     }

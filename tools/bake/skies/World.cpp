@@ -62,7 +62,9 @@ Spot Surveyor::Ground(const Vec3& point) const
     Spot spot{};
     if (sea && world.molten) {
         spot.color = Rgb(0x1C0C08);
-        spot.glow = kLava(0.55f + 0.3f * SmoothStep(-0.04f, 0.0f, altitude) + 0.9f * climate);
+        const float crust = Ridged(p * 28.0f, 3, seed + 6, 0.6f);
+        spot.glow = kLava(0.12f + 0.4f * SmoothStep(-0.025f, 0.0f, altitude) + 0.7f * crust * crust * crust +
+                          0.6f * climate);
     } else if (sea) {
         spot.color = glm::mix(Rgb(world.depths), Rgb(world.shallows), std::exp(altitude * 22.0f));
         spot.color *= 1.0f + 0.5f * climate + altitude * 0.6f;
@@ -71,12 +73,12 @@ Spot Surveyor::Ground(const Vec3& point) const
         const float upland = SmoothStep(0.0f, 0.22f, altitude) * SmoothStep(-0.3f, 0.25f, drift.x + climate);
         const float mountains = Ridged(p * 9.0f, 5, seed + 6, 0.55f) * upland;
         spot.color = ground(0.12f + altitude * 0.9f + mountains * 0.35f + climate * 0.75f);
-        spot.height = 0.022f * mountains + 0.035f * altitude;
+        spot.height = 0.03f * mountains + 0.035f * altitude;
         AddCraters(spot, point);
         if (world.cracks > 0.0f)
-            AddCracks(spot, p + climate * 0.05f);
+            AddCracks(spot, point + Vec3(climate, land, -climate) * 0.09f);
         if (world.cities > 0.0f)
-            AddCities(spot, p, altitude);
+            AddCities(spot, point, altitude);
     }
 
     const float cold = std::abs(Dot(point, pole)) + 0.3f * climate + 0.25f * land + (sea ? 0.0f : 0.04f);
@@ -118,11 +120,11 @@ void Surveyor::AddCities(Spot& spot, const Vec3& point, float altitude) const
 {
     const uint32_t seed = world.seed;
     const float people = Fractal(point * 11.0f, 4, seed + 10, 0.7f) + 0.15f * std::exp(-altitude * 25.0f);
-    const float settled = SmoothStep(0.0f, 0.4f, people + 0.35f * world.cities - 0.22f);
+    const float settled = SmoothStep(0.0f, 0.4f, people + 0.25f * world.cities - 0.17f);
     if (settled <= 0.0f)
         return;
     const float roads = Seam(Noise(point * 34.0f, seed + 11), 0.09f);
-    const float lamps = SmoothStep(0.6f - 0.7f * settled, 0.9f - 0.3f * settled, Noise(point * 210.0f, seed));
+    const float lamps = SmoothStep(0.6f - 0.7f * settled, 0.9f - 0.3f * settled, Noise(point * 270.0f, seed));
     spot.glow += kLamps * (std::sqrt(settled) * (0.3f * roads + 0.9f * lamps) + 0.2f * settled * settled);
     spot.color = glm::mix(spot.color, Vec3(0.45f), 0.3f * settled);
 }
@@ -152,7 +154,7 @@ void Surveyor::AddClouds(Spot& spot, const Vec3& point) const
     const float cover = SmoothStep(-0.03f, 0.24f, vapour);
     spot.color *= 1.0f - 0.25f * SmoothStep(-0.08f, 0.04f, vapour);
     spot.color = glm::mix(spot.color, Rgb(world.cloudColor), 0.95f * cover);
-    spot.height = glm::mix(spot.height, 0.008f + 0.012f * vapour, cover);
+    spot.height = glm::mix(spot.height, 0.004f + 0.4f * spot.height + 0.008f * vapour, cover);
     spot.gloss *= 1.0f - cover;
     spot.glow *= 1.0f - 0.85f * cover;
 }
@@ -163,11 +165,11 @@ Spot Surveyor::Belts(const Vec3& point) const
     const Vec3 p = Stirred(point);
     const Vec3 drawnOut = p + pole * Dot(p, pole) * 1.6f;
     const float shear = Fractal(drawnOut * 5.0f, 3, seed + 1);
-    const float eddies = Fractal(drawnOut * 9.0f + Vec3(shear, -shear, shear) * 1.6f, 5, seed + 2, 0.58f);
+    const float eddies = Fractal(drawnOut * 8.0f + Vec3(shear, -shear, shear) * 2.0f, 5, seed + 2, 0.6f);
     const float rough = SmoothStep(-0.4f, 0.4f, Noise(pole * Dot(p, pole) * 7.0f + 0.4f, seed + 3));
-    const float latitude = Dot(p, pole) + 0.025f * shear + (0.015f + 0.075f * rough) * eddies;
+    const float latitude = Dot(p, pole) + 0.025f * shear + (0.03f + 0.1f * rough) * eddies;
     const float belt = Fractal(Vec3(latitude * 6.0f, 0.3f, 0.7f), 5, seed + 4, 0.66f);
-    return {.color = ground(0.5f + 1.5f * belt + 0.25f * eddies), .height = 0.003f * (belt + eddies)};
+    return {.color = ground(0.45f + 1.3f * belt + 0.35f * eddies), .height = 0.003f * (belt + eddies)};
 }
 
 } // namespace bake

@@ -1,7 +1,7 @@
 #include "enemies/KExhaust.h"
 
 #include "Korvel/render/KGraphics.h"
-#include "Korvel/scene/KGameObject.h"
+#include "enemies/KProps.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ Status CKExhaust::Build(CKGameObject& ship, const ExhaustKind& kind)
     inset = kind.inset;
     for (size_t i = 0; i < nozzles.size(); ++i) {
         const std::string partName = std::string(kind.flamePart) + std::to_string(i + 1);
-        if (Failed(ship.AddPartFromFile(kind.flameFile, kind.flamePart, partName)))
+        ship.AddPartFromFile(kind.flameFile, kind.flamePart, partName);
+        if (Failed(Require(flames.emplace_back(ship.FindPart(partName)), kind.flameFile, kind.flamePart)))
             return Status::Fail;
-        flames.push_back(ship.FindPart(partName));
         if (!kind.trailTexture.empty())
             trails.push_back(
                 CKTail::Contrail(kind.trailTexture, kTrailInterval, kind.trailWidth, kTrailPoints));

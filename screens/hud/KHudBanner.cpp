@@ -26,7 +26,7 @@ void CKHudBanner::Start(int textNumber)
     id = textNumber;
     timer = 0.0f;
     travelled = 0.0f;
-    PlayFromStart(*sound);
+    sound->Restart();
 }
 
 bool CKHudBanner::Update(float seconds)

@@ -16,10 +16,10 @@ Vec2 Direction(const EdgeIndicator& report)
     return report.inFront ? direction : -direction;
 }
 
-// The circle is higher than a small screen, so the arrow is held inside its edges.
-Vec2 IndicatorPosition(Vec2 aim, Vec2 direction, Vec2 halfSize)
+// On the circle. The layouts for screens too low for it draw their arrows at the inner end of a long window.
+Vec2 IndicatorPosition(Vec2 aim, Vec2 direction)
 {
-    return glm::clamp(aim + Scaled(kRadius * direction), halfSize, Scaled(ScreenSize()) - halfSize);
+    return aim + Scaled(kRadius * direction);
 }
 
 } // namespace
@@ -67,6 +67,6 @@ void CKHudIndicators::PointArrows(const Quiver& quiver, Vec2 aim) const
         const CKElement& arrow = (report.blinks && alarmPhase ? quiver.alarmedArrows : quiver.arrows)[i];
         const Vec2 direction = Direction(report);
         arrow.TurnTo(std::atan2(direction.x, -direction.y)); // it is drawn pointing up
-        arrow.ShowCentred(IndicatorPosition(aim, direction, arrow.HalfSize()));
+        arrow.ShowCentred(IndicatorPosition(aim, direction));
     }
 }

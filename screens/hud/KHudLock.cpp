@@ -77,10 +77,10 @@ void CKHudLock::Follow(const CKGameObject& ship)
         RocketLock{target}.Post();
         if (!std::exchange(announced, true)) {
             SmallMessage{SmallMessage::Kind::Targeted}.Post();
-            PlayFromStart(*lockSound);
+            lockSound->Restart();
         }
     } else if (stage > 0 && stage != shownRing) {
-        PlayFromStart(*stageSound);
+        stageSound->Restart();
     }
     ShowRing(stage, Scaled(renderer.ProjectToScreen(ship.GetPosition())));
 }

@@ -24,9 +24,3 @@ CKSound* HudSound(std::string_view fileName)
 {
     return audio.GetSound(fileName, SoundMode::Plain);
 }
-
-void PlayFromStart(CKSound& sound)
-{
-    sound.Rewind();
-    sound.Play();
-}

@@ -4,10 +4,9 @@
 // their positions by the interface scale. Whatever is to land on a pixel, or lie some pixels from the aim
 // point, is therefore `Scaled` first.
 
+#include "Korvel/audio/KSound.h"
 #include "Korvel/messages/KHudMessages.h"
 #include "screens/KElement.h"
-
-class CKSound;
 
 inline Vec2 Scaled(Vec2 pixels)
 {
@@ -22,4 +21,3 @@ Vec2 ScreenCentre();
 int LitMarks(float fraction, int count);
 
 CKSound* HudSound(std::string_view fileName);
-void PlayFromStart(CKSound& sound);

@@ -1,6 +1,5 @@
 #include "screens/hud/KHudVitals.h"
 
-#include "Korvel/audio/KSound.h"
 #include "Korvel/core/KRandom.h"
 #include "Korvel/core/KSettings.h"
 #include "Korvel/messages/KCombatMessages.h"
@@ -70,12 +69,10 @@ std::optional<Vec3> SparkPoint()
 
 void CKHudVitals::Health::SetAlarm(bool armed) const
 {
-    if (!armed || !IsCritical()) {
+    if (!armed || !IsCritical())
         alarm->Stop();
-    } else if (!alarm->IsPlaying()) {
-        alarm->Rewind();
-        alarm->Play(Playback::Loop);
-    }
+    else if (!alarm->IsPlaying())
+        alarm->Restart(Playback::Loop);
 }
 
 void CKHudVitals::Health::Update(Vec2 aim, float dt)

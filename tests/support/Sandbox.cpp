@@ -37,6 +37,13 @@ void Sandbox::AddGameContent() const
     }
 }
 
+void Sandbox::AddGameFolder() const
+{
+    for (const char* shipped : {"icon.ico", "Korvel/korvel1.dat", "Korvel/Sounds", "Korvel/Music"})
+        fs::copy(fs::path(RUN_DIR) / shipped, folder / shipped);
+    fs::copy(FIRST_SETTINGS, folder / "Korvel.cfg");
+}
+
 void Sandbox::Write(const fs::path& file, std::string_view bytes) const
 {
     Remove(file);

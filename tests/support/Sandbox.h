@@ -14,6 +14,10 @@ public:
     // Links every baked file into the folder. `Write` and `Remove` never reach through to the originals.
     void AddGameContent() const;
 
+    // Copies in what the build laid out in run/, without the executable and without what a player has added:
+    // the archive, sounds, music and icon, and the first settings.
+    void AddGameFolder() const;
+
     // Paths are relative and use forward slashes: "Korvel/Objects/box.adf".
     void Write(const std::filesystem::path& file, std::string_view bytes) const;
     std::string Read(const std::filesystem::path& file) const;

@@ -2,6 +2,7 @@
 
 #include "tests/support/Headless.h"
 
+#include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -49,4 +50,25 @@ PrivateDisplay::~PrivateDisplay()
 bool PrivateDisplay::Xdotool(const std::string& arguments) const
 {
     return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+Screenshot PrivateDisplay::Capture(glm::ivec2 size) const
+{
+    Display* connection = XOpenDisplay(nullptr);
+    if (!connection)
+        throw std::runtime_error("the display is gone");
+    const glm::ivec2 corner =
+        (glm::ivec2(DisplayWidth(connection, 0), DisplayHeight(connection, 0)) - size) / 2;
+    XImage* shown = XGetImage(connection, DefaultRootWindow(connection), corner.x, corner.y, size.x, size.y,
+                              AllPlanes, ZPixmap);
+
+    platform::Image image{size.x, size.y, {}};
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const unsigned long rgb = XGetPixel(shown, x, y);
+            image.pixels.push_back({uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255});
+        }
+    XDestroyImage(shown);
+    XCloseDisplay(connection);
+    return Screenshot(std::move(image));
 }

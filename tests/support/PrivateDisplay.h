@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Screenshot.h"
+
 #include <sys/types.h>
 
 #include <string>
@@ -15,6 +17,9 @@ public:
 
     // Works the display's keyboard and mouse: Xdotool("key space"). False if that failed.
     bool Xdotool(const std::string& arguments) const;
+
+    // What the middle of the screen shows now, without the pointer.
+    Screenshot Capture(glm::ivec2 size) const;
 
 private:
     pid_t server;

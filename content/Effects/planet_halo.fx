@@ -11,7 +11,7 @@ pass
         {
             float lit = smoothstep(-0.35, 0.45, dot(worldNormal, toSun));
             float against = max(dot(normalize(worldPosition - eye), toSun), 0.0);
-            return vec4(color.rgb * (0.14 + lit * (0.85 + 0.6 * against)), 1.0);
+            return vec4(color.rgb * (0.17 + lit * (0.8 + 0.4 * against)), 1.0);
         }
     end
     fragment

@@ -6,12 +6,12 @@ pass
         vec4 prepare()
         {
             float facing = dot(worldNormal, normalize(eye - worldPosition));
-            return vec4(color.rgb * (ambient * (0.2 + 0.7 * facing) + sunColor * max(dot(worldNormal, toSun), 0.0)), 1.0);
+            return vec4(color.rgb * (ambient * (0.05 + 0.6 * facing * facing) + sunColor * max(dot(worldNormal, toSun), 0.0)), 1.0);
         }
     end
     fragment
         vec4 shade()
         {
-            return vec4(texture(tex0, uv).rgb * prepared.rgb + ambient * 0.12, 1.0);
+            return vec4(texture(tex0, uv).rgb * prepared.rgb + ambient * 0.08, 1.0);
         }
     end

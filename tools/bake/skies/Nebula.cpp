@@ -23,8 +23,8 @@ constexpr int kMargin = 20;
 constexpr int kFieldPixels = kFacePixels + 2 * kMargin;
 // A face's outermost pixels lie on its very edge, where they equal those of the next face.
 constexpr float kOverscan = kFieldPixels / (kFacePixels - 1.0f);
-constexpr float kShadowLength = 0.008f; // radians
-constexpr float kFraying = 0.024f;      // radians
+constexpr float kShadowLength = 0.016f; // radians
+constexpr float kFraying = 0.02f;       // radians
 constexpr int kLesserClouds = 9;
 
 // A sixth of the sky. Places on it run from -1 to 1 in equal angles.
@@ -62,9 +62,10 @@ constexpr std::array<Face, 6> kFaces{{{{1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
                                       {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}},
                                       {{0, 0, -1}, {0, 1, 0}, {-1, 0, 0}}}};
 
-Vec3 Drift(const Vec3& p, int octaves, uint32_t seed)
+Vec3 Drift(const Vec3& p, int octaves, uint32_t seed, float gain = 0.5f)
 {
-    return {Fractal(p, octaves, seed), Fractal(p, octaves, seed + 1), Fractal(p, octaves, seed + 2)};
+    return {Fractal(p, octaves, seed, gain), Fractal(p, octaves, seed + 1, gain),
+            Fractal(p, octaves, seed + 2, gain)};
 }
 
 // The finest detail: a step that frays whatever is looked up through it, then the grain of gas and of dust.
@@ -75,7 +76,7 @@ const Picture& Turbulence(size_t faceIndex)
         std::vector<Picture> made;
         for (const Face& face : kFaces)
             made.push_back(face.Field(kFieldPixels, [&](const Vec3& to, Vec2) {
-                const Vec3 eddy = Drift(to * 22.0f, 3, 1);
+                const Vec3 eddy = Drift(to * 22.0f, 4, 1, 0.62f);
                 const Vec3 p = to * 34.0f + eddy * 0.9f;
                 return Vec4(face.FieldStep(to, eddy * kFraying), Ridged(p, 3, 4, 0.65f) - 0.6f,
                             Fractal(p, 4, 5, 0.68f));
@@ -145,7 +146,7 @@ private:
     {
         float glow = 0.45f * std::exp(36.0f * (Dot(direction, heart) - 1.0f));
         for (const Vec3& cloud : clouds)
-            glow += 0.74f * std::exp(10.0f * (Dot(direction, cloud) - 1.0f));
+            glow += 0.76f * std::exp(10.0f * nebula.clear * (Dot(direction, cloud) - 1.0f));
         return glow;
     }
 
@@ -161,11 +162,11 @@ private:
     {
         const Vec3 drift = Drift(direction * 2.0f, 3, seed + 30);
         const Vec3 astray = Normalize(direction + drift * 0.45f);
-        const float latitude = Dot(direction, bandPole) + 0.1f * drift.x - 0.15f;
+        const float latitude = Dot(direction, bandPole) + 0.07f * drift.x - 0.2f;
         const float hue = 0.7f + 1.7f * Fractal(direction * 1.9f, 3, seed + 40) -
                           0.8f * std::exp(16.0f * (Dot(astray, heart) - 1.0f));
-        return {Glow(astray), hue, std::exp(-latitude * latitude / 0.022f),
-                std::exp(-latitude * latitude / 0.003f)};
+        return {Glow(astray), hue, std::exp(-latitude * latitude / 0.018f),
+                std::exp(-latitude * latitude / 0.0016f)};
     }
 
     // Along the sky toward the clouds that shine on this direction; shorter than 1 where they are balanced.
@@ -188,19 +189,19 @@ private:
                 Noise(frayed * 3.7f, seed + 71)};
     }
 
-    // Gas, filaments and dust.
+    // Gas, filaments, dust, and the grain on the dust.
     static Vec4 Matter(const Vec4& forms, const Vec4& fine)
     {
         const auto crest = [&](float field, float width) { return width / (width + std::abs(field)); };
         const float wide = crest(forms.y, 0.09f);
-        return {forms.x + 0.1f * fine.z,
+        return {forms.x + 0.085f * fine.z,
                 wide * (wide + 2.0f * crest(forms.w, 0.06f)) * (0.5f + 0.6f * fine.w),
-                forms.z + 0.055f * fine.w, 0.0f};
+                forms.z + 0.07f * fine.w, fine.z};
     }
 
     float DustDepth(const Vec4& layout, const Vec4& matter) const
     {
-        return matter.z + 0.17f * layout.w + nebula.dust - 0.08f;
+        return matter.z + 0.24f * layout.w - 0.1f * layout.z + nebula.dust - 0.08f;
     }
 
     float Dust(const Vec4& layout, const Vec4& matter) const
@@ -214,33 +215,37 @@ private:
     Vec3 Shade(const Vec4& layout, const Vec4& matter, const Vec4& rise, Dice& dice) const
     {
         const float glow = layout.x, band = layout.z;
-        const float density = glm::max(glow * (1.0f + 1.7f * matter.x) + 0.4f * matter.x + 0.07f, 0.0f);
+        const float density =
+            glm::max(glow * (1.0f + 1.7f * matter.x) + (0.4f * matter.x + 0.07f) / nebula.clear, 0.0f);
         const float filament = matter.y * nebula.veins;
         const float fringeShare = SmoothStep(-0.15f, 1.0f, layout.y - 1.1f * matter.x - 0.25f * filament);
         const Vec3 tint = glm::mix(Rgb(nebula.gas), Rgb(nebula.fringe), fringeShare);
         const Vec3 hue = tint * tint, core = Light(nebula.core);
 
-        const float billow = glm::clamp(1.0f + 3.0f * rise.x, 0.5f, 1.6f);
+        const float billow = glm::clamp(1.0f + 1.9f * rise.x, 0.5f, 1.6f);
         const float squared = density * density;
         Vec3 light = hue * squared * (0.2f * billow + 0.42f * filament);
         light +=
             glm::mix(hue, core, 0.75f) * squared * squared * density * (0.07f * billow + 0.1f * filament);
 
         // The band is stars too small to tell apart, and a few that just can be.
-        const float luck = dice.Unit(), starlight = band * Saturate(0.5f + 1.6f * matter.x);
+        const float luck = dice.Unit(),
+                    starlight = band * Saturate(0.6f + 1.3f * matter.x + 0.12f * matter.w);
         const float speck = dice.Chance(0.006f + 0.16f * starlight) ? luck * luck * luck * luck : 0.0f;
-        light += glm::mix(hue, core, 0.1f + 0.4f * starlight) * 0.11f * band * starlight + 0.13f * speck;
+        light += glm::mix(hue, core, 0.1f + 0.55f * starlight) * 0.13f * nebula.clear * band * starlight +
+                 0.13f * speck;
 
         // Dust hides all that, and shines faintly itself where its edges face the light.
         const float dust = Dust(layout, matter);
-        const float facing = Saturate(0.12f + 9.0f * rise.z);
-        const float skin = dust * dust * SmoothStep(0.24f, 0.0f, DustDepth(layout, matter));
+        const float facing = SmoothStep(-0.09f, 0.2f, rise.z) * (1.0f + 1.5f * matter.w);
+        const float skin = dust * SmoothStep(0.27f, 0.0f, DustDepth(layout, matter));
         light *= glm::mix(Vec3(1.0f), Vec3(0.06f, 0.045f, 0.05f), dust * (2.0f - dust));
-        light += glm::mix(hue, core, 0.3f) * facing * skin * (0.008f + 0.6f * glow * glow);
+        light += glm::mix(hue, core, 0.16f * glow) * facing * skin * (0.01f + 0.42f * glow * glow);
         light += Light(nebula.deep) * (1.3f - 0.6f * dust);
 
         // Nothing may grow as bright as a shot. The grain keeps the dark slopes from banding.
-        constexpr float kBrightest = 0.6f;
+        constexpr float kExposure = 1.25f, kBrightest = 0.56f;
+        light *= kExposure;
         const Vec3 excess = glm::mix(light, Vec3(glm::max(light.r, glm::max(light.g, light.b))), 0.6f);
         return glm::sqrt(light / (1.0f + excess / kBrightest)) + dice.Between(-0.004f, 0.004f);
     }

@@ -8,7 +8,7 @@ namespace bake {
 // What sets one sky apart from the others. Colours are 0xRRGGBB.
 struct Nebula {
     uint32_t gas;     // the body of the clouds
-    uint32_t fringe;  // their outskirts, and the clouds of the other half of the sky
+    uint32_t fringe;  // their outskirts, and most of the lesser clouds
     uint32_t core;    // where they burn brightest, and the lit edges of the dust
     uint32_t deep;    // empty space
     Vec3 heart;       // toward the brightest cloud
@@ -16,6 +16,7 @@ struct Nebula {
     float grain = 1;  // above 1, smaller clouds
     float swirl = 1;  // how far they are drawn out into streamers
     float veins = 1;  // the strength of the filaments
+    float clear = 1;  // above 1, the clouds shrink and the galactic band takes over
     float dust = 0;   // above 0, more of the sky lies behind dust
 };
 

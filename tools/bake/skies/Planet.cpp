@@ -45,7 +45,7 @@ Vec3 Outward(float turns)
 
 Mesh Globe(const World& world, const Portrait& portrait)
 {
-    return Mesh::Surface(kColumns, 20, [&](Vec2 at) {
+    return Mesh::Surface(kColumns, 24, [&](Vec2 at) {
         const float down = at.y * std::acos(portrait.LimbDepth() - 0.08f);
         const Vec3 point = Vec3(std::cos(down), 0.0f, 0.0f) + Outward(at.x) * std::sin(down);
         return MeshVertex{.position = point,
@@ -82,22 +82,21 @@ Picture RingsPicture(const World& world)
     });
 }
 
-// The colours; the slopes along y and z, with the gloss; and what shines by itself.
+// The two pictures that planet_globe.fx describes.
 void PutPictures(const Oven& oven, const World& world, const Portrait& portrait,
                  const std::vector<std::string>& names)
 {
     const int size = portrait.pixels;
     const Surveyor surveyor(world);
-    Picture color(size, size), relief(size, size), glow(size, size), shape(size, size);
+    Picture color(size, size), relief(size, size), shape(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const Vec2 uv = (Vec2(x, y) + 0.5f) / float(size);
             const Vec3 point = portrait.PointAt(uv);
             const Spot spot = Length(uv - 0.5f) < 0.51f ? surveyor.At(point) : Spot{.color = Vec3(0.3f)};
             color.At(x, y) = Vec4(spot.color, 1.0f);
-            glow.At(x, y) = Vec4(spot.glow, 1.0f);
             shape.At(x, y) = Vec4(point, spot.height);
-            relief.At(x, y).b = spot.gloss;
+            relief.At(x, y).b = 0.25f * (1.0f - spot.gloss) + 0.75f * Saturate(spot.glow);
         }
 
     const auto slope = [](const Vec4& step) { return -step.w / glm::max(Length(Vec3(step)), 1e-3f); };
@@ -108,8 +107,7 @@ void PutPictures(const Oven& oven, const World& world, const Portrait& portrait,
         }
 
     oven.Put("Textures/" + names[0], color.Jpeg());
-    oven.Put("Textures/" + names[1], relief.Jpeg());
-    oven.Put("Textures/" + names[2], glow.Jpeg());
+    oven.Put("Textures/" + names[1], relief.Jpeg(94));
 }
 
 void AddBody(Oven& oven, const World& world, const Portrait& portrait)
@@ -127,7 +125,7 @@ void AddBody(Oven& oven, const World& world, const Portrait& portrait)
             parts.push_back({part, std::move(mesh)});
         };
 
-        const std::vector pictures{name + ".jpg", name + "_relief.jpg", name + "_glow.jpg"};
+        const std::vector pictures{name + ".jpg", name + "_relief.jpg"};
         PutPictures(oven, world, portrait, pictures);
         add("globe", Globe(world, portrait), pictures, false);
         if (world.air)

@@ -21,8 +21,44 @@ Picture SunPicture(const Vec3& color)
         const float r = Length(p);
         const float rays = 1.0f + 0.55f * Fractal(Vec3(Normalize(p) * 4.0f, r), 4, 7, 0.7f);
         const float corona = 2.6f * std::exp(-r * 11.0f) + 0.5f * rays * std::exp(-r * 3.2f);
-        const Vec3 light = color * color * corona * 1.6f + 6.0f * SmoothStep(0.1f, 0.06f, r);
+        const Vec3 light = color * color * corona * 1.6f + 6.0f * SmoothStep(0.11f, 0.03f, r);
         return Vec4((1.0f - glm::exp(-light)) * SmoothStep(0.98f, 0.35f, r), 1.0f);
+    });
+}
+
+// A two-armed spiral, seen aslant.
+Picture GalaxyPicture()
+{
+    Dice dice(3);
+    return Picture::Paint(512, 512, [&](Vec2 uv) {
+        const Vec2 seen = uv * 2.0f - 1.0f, p = seen * Vec2(1.0f, 2.3f);
+        const float r = Length(p);
+        const float clumps = Fractal(Vec3(p * 7.0f, 0.5f), 5, 21, 0.7f);
+        const float phase = 2.0f * std::atan2(p.y, p.x) + 5.5f * std::log(r + 0.06f) + 2.2f * clumps;
+        const float arm = std::pow(0.5f + 0.5f * std::cos(phase), 2.0f);
+        const float lane = SmoothStep(0.55f, 1.0f, std::cos(phase + 1.3f)) * SmoothStep(0.05f, 0.2f, r);
+        const float disc = std::exp(-r * 2.6f) * SmoothStep(1.0f, 0.55f, r);
+        const float knot = dice.Chance(0.07f * arm) ? dice.Unit() : 0.0f;
+
+        Vec3 light = Rgb(0x80A8FF) * disc * (0.35f + arm * (1.0f + 1.6f * clumps));
+        light += Rgb(0xFFB8E0) * knot * 1.5f * disc;
+        light += Rgb(0xFFD098) * 2.2f * std::exp(-Length(seen * Vec2(1.0f, 1.7f)) * 11.0f);
+        return Vec4(1.0f - glm::exp(-light * (1.0f - 0.6f * lane)), 1.0f);
+    });
+}
+
+// "STEM.adf": a picture of light on a flat disc of radius 1.
+void AddDisc(Oven& oven, const std::string& stem, std::function<Picture()> paint)
+{
+    oven.AddBatch(stem, [&oven, stem, paint = std::move(paint)] {
+        Mesh disc = Mesh::Ring(0.0f, 1.0f, 16);
+        for (MeshVertex& vertex : disc.vertices)
+            vertex.uv = Vec2(vertex.position) * 0.5f + 0.5f;
+        const Material material{
+            .textures = {stem + ".png"}, .effect = "sky_glow.fx", .translucent = true, .layer = Layer::Far};
+        oven.Put("Textures/" + stem + ".png", paint().Png());
+        oven.Put("Objects/" + stem + ".a3d", MeshFile({{"disc", disc}}));
+        oven.Put("Objects/" + stem + ".adf", Description(stem + ".a3d").Part("disc", material).Text());
     });
 }
 
@@ -66,17 +102,12 @@ Bytes CloudFile(uint32_t seed, int puffs, const Vec3& reach)
 
 void AddSun(Oven& oven, const std::string& name, uint32_t color)
 {
-    const std::string stem = "sun_" + name;
-    oven.AddBatch(stem, [&oven, stem, color] {
-        Mesh disc = Mesh::Ring(0.0f, 1.0f, 16);
-        for (MeshVertex& vertex : disc.vertices)
-            vertex.uv = Vec2(vertex.position) * 0.5f + 0.5f;
-        const Material material{
-            .textures = {stem + ".png"}, .effect = "sun_glow.fx", .translucent = true, .layer = Layer::Far};
-        oven.Put("Textures/" + stem + ".png", SunPicture(Rgb(color)).Png());
-        oven.Put("Objects/" + stem + ".a3d", MeshFile({{"disc", disc}}));
-        oven.Put("Objects/" + stem + ".adf", Description(stem + ".a3d").Part("disc", material).Text());
-    });
+    AddDisc(oven, "sun_" + name, [color] { return SunPicture(Rgb(color)); });
+}
+
+void AddGalaxy(Oven& oven)
+{
+    AddDisc(oven, "sky_galaxy", GalaxyPicture);
 }
 
 void AddClouds(Oven& oven)

@@ -40,7 +40,7 @@ void AddStar(Mesh& mesh, const Vec3& direction, Dice& dice)
     const float magnitude = std::pow(dice.Unit(), 4.0f);
     const Vec3 tint = kTints(dice.Unit());
     AddSpot(mesh, direction, Vec2(kLeastRadius * (1.0f + 0.7f * magnitude)),
-            tint * (0.22f + 0.78f * magnitude));
+            tint * (0.3f + 0.7f * magnitude));
 }
 
 // One of the few bright stars: a white core, a tinted glow and a cross of rays.

@@ -8,9 +8,6 @@ namespace {
 
 constexpr int kStorms = 6;
 constexpr Vec3 kSnow = Rgb(0xEAF2FA);
-constexpr Vec3 kLamps = Rgb(0xFFC070);
-
-const Ramp kLava{{{0.0f, Vec3(0.0f)}, {0.3f, Rgb(0x701004)}, {0.7f, Rgb(0xF05A10)}, {1.0f, Rgb(0xFFD070)}}};
 
 // Somewhere on the side that the player sees.
 Vec3 NearSide(Dice& dice)
@@ -63,8 +60,8 @@ Spot Surveyor::Ground(const Vec3& point) const
     if (sea && world.molten) {
         spot.color = Rgb(0x1C0C08);
         const float crust = Ridged(p * 28.0f, 3, seed + 6, 0.6f);
-        spot.glow = kLava(0.12f + 0.4f * SmoothStep(-0.025f, 0.0f, altitude) + 0.7f * crust * crust * crust +
-                          0.6f * climate);
+        spot.glow = 0.12f + 0.4f * SmoothStep(-0.025f, 0.0f, altitude) + 0.7f * crust * crust * crust +
+                    0.6f * climate;
     } else if (sea) {
         spot.color = glm::mix(Rgb(world.depths), Rgb(world.shallows), std::exp(altitude * 22.0f));
         spot.color *= 1.0f + 0.5f * climate + altitude * 0.6f;
@@ -112,7 +109,7 @@ void Surveyor::AddCracks(Spot& spot, const Vec3& point) const
     spot.height -= 0.0015f * crack;
     spot.color = glm::mix(spot.color, Rgb(world.depths), 0.8f * crack);
     if (world.molten)
-        spot.glow += kLava(crack + 0.2f * patch * Seam(wide, 0.3f));
+        spot.glow += 0.85f * crack + 0.2f * patch * Seam(wide, 0.3f);
 }
 
 // Towns crowd the lowlands, with roads between them.
@@ -125,7 +122,7 @@ void Surveyor::AddCities(Spot& spot, const Vec3& point, float altitude) const
         return;
     const float roads = Seam(Noise(point * 34.0f, seed + 11), 0.09f);
     const float lamps = SmoothStep(0.6f - 0.7f * settled, 0.9f - 0.3f * settled, Noise(point * 270.0f, seed));
-    spot.glow += kLamps * (std::sqrt(settled) * (0.3f * roads + 0.9f * lamps) + 0.2f * settled * settled);
+    spot.glow += std::sqrt(settled) * (0.3f * roads + 0.55f * lamps) + 0.35f * settled * settled;
     spot.color = glm::mix(spot.color, Vec3(0.45f), 0.3f * settled);
 }
 

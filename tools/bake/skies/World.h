@@ -32,7 +32,7 @@ struct Spot {
     Vec3 color;
     float height = 0; // in radii, much overstated
     float gloss = 0;
-    Vec3 glow{0.0f};
+    float glow = 0; // of lamps or lava, 0..1
 };
 
 // Says what a world is like at each point of its sphere.

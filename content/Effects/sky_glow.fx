@@ -1,4 +1,4 @@
-// The sun's disc and corona.
+// A sun or a galaxy, whose light the sky behind it cannot push past white.
 texture tex0
 
 pass

@@ -4,7 +4,12 @@ texture tex0
 pass
     cull none
     depthwrite off
-    lighting off
-    color texture
     address clamp
     filter linear
+    fragment
+        // It is never seen much smaller than it is painted, so choosing a mip level would be wasted work.
+        vec4 shade()
+        {
+            return textureLod(tex0, uv, 0.0);
+        }
+    end

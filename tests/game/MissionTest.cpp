@@ -10,6 +10,7 @@ using Banner = BigMessage::Kind;
 namespace {
 
 constexpr int kGate = CKFlagship::kGateType;
+constexpr int kMeteor = 9;
 constexpr int kGunPlatform = 12; // stays where it is put
 
 std::string GroupsText(const ShipGroups& groups)
@@ -160,6 +161,63 @@ TEST_F(Mission, ALateGateIsNotBeatenAsItArrivesAndBringsTheNextFleetsOnEarly)
     Destroy(4);
     Destroy(5);
     EXPECT_LT(Await(Banner::Victory), 30.0f);
+}
+
+TEST_F(Mission, FightersFormUpBeforeTheyAttackWhileMeteorsKeepToThePlanet)
+{
+    // The second fleet makes their number match the presence of the first, which holds off the general
+    // attack.
+    Begin({{0, {-350, 0, 0}, 0.0f, {{0, kMeteor}, {0}}}, {0, {350, 0, 0}, 500.0f}});
+    AwaitLaunches(2);
+    const auto& fighter = dynamic_cast<CKFighter&>(Ship(1));
+    const Vec3 below = Ship(0).position - 300.0f * Ship(0).up;
+    EXPECT_LT(Length(fighter.goal - below), 1.0f);
+
+    AwaitLaunches(3);
+    const auto& meteor = dynamic_cast<CKFighter&>(Ship(2));
+    const Vec3 strike = meteor.goal;
+    EXPECT_NEAR(strike.y, 410.0f, 0.01f);
+    EXPECT_THAT(Length(strike - flagshipTarget), testing::AllOf(testing::Gt(0.1f), testing::Lt(28.3f)));
+
+    Run(4.9f);
+    EXPECT_NE(fighter.goal, Vec3(0.0f));
+    Run(0.2f);
+    EXPECT_EQ(fighter.goal, Vec3(0.0f));
+    EXPECT_EQ(meteor.goal, strike);
+}
+
+TEST_F(Mission, AGateSendsItsDestroyersGroupByGroupAndOneThatFallsIdleIsBeatenBySilence)
+{
+    // Too far out for them to launch drones.
+    Begin({{kGate, {-2000, 0, 0}, 0.0f, {}, {{0}, {1, 1, 1}}}});
+    EXPECT_NEAR(AwaitLaunches(2), 4.5f, 0.15f);
+    EXPECT_EQ(dynamic_cast<CKDestroyer&>(Ship(1)).aimCentre, Vec3(0.0f));
+    Run(20.0f);
+    EXPECT_EQ(fighterList.size(), 2u) << "the next group waits for this one";
+
+    Destroy(1);
+    const float firstGone = time;
+    EXPECT_NEAR(AwaitLaunches(3) - firstGone, 3.0f, 0.1f);
+    Run(10.0f);
+    EXPECT_EQ(fighterList.size(), 3u) << "an idle gate cuts the group short";
+
+    Destroy(2);
+    const float lastGone = time;
+    EXPECT_NEAR(Await(Banner::Victory) - lastGone, 6.0f, 0.1f);
+}
+
+TEST_F(Mission, TheShipsStillAboardGoDownWithTheirFlagship)
+{
+    Begin({{0, {-350, 0, 0}, 0.0f, {{kGunPlatform}, {0}}, {{0}}}});
+    Run(10.0f);
+    Destroy(0);
+    Run(10.0f);
+    EXPECT_FALSE(Announced(Banner::Victory)) << "the gun is still out there";
+
+    Destroy(1);
+    const float gunGone = time;
+    EXPECT_NEAR(Await(Banner::Victory), gunGone, 0.1f);
+    EXPECT_EQ(fighterList.size(), 2u);
 }
 
 TEST_F(Mission, AFlagshipWithoutEscortsDashesWarnsAndWinsAtThePlanet)

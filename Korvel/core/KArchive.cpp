@@ -39,6 +39,14 @@ bool ReadArchiveNode(CKByteReader& cursor, const std::string& parentPath, uint64
     return true;
 }
 
+// What stands between the prefix and the one character, a dot as a rule, before the suffix.
+int NumberInName(std::string_view name)
+{
+    name.remove_prefix(kNamePrefix.size());
+    name.remove_suffix(std::min(name.size(), kNameSuffix.size() + 1));
+    return ToInt(name);
+}
+
 bool ReadDirectory(CKArchive& archive)
 {
     std::optional<platform::InputFile> file = platform::InputFile::Open(archive.path);
@@ -68,7 +76,7 @@ Status ScanArchives()
         if (!name.starts_with(kNamePrefix) || !name.ends_with(kNameSuffix))
             continue;
         CKArchive& archive = archives.emplace_back();
-        archive.number = ToInt(name.substr(kNamePrefix.size()));
+        archive.number = NumberInName(name);
         archive.path = EnginePath(name);
         if (!ReadDirectory(archive)) {
             Log("Cannot read game archive\n");

@@ -57,6 +57,7 @@ TEST_F(Files, LooseBeatsArchivedAndAHigherNumberBeatsALower)
     sandbox.Write("Korvel/korvel10.dat", bake::MakeArchive({{"a", "10"}}));
     sandbox.Write("Korvel/Korvel11.dat", bake::MakeArchive({{"a", "capital"}}));
     sandbox.Write("Korvel/korvel12.bin", bake::MakeArchive({{"a", "bin"}}));
+    sandbox.Write("Korvel/korvel13dat", bake::MakeArchive({{"a", "1"}}));
     sandbox.Write("Korvel/B", "loose");
     ASSERT_EQ(ScanArchives(), Status::Ok);
 

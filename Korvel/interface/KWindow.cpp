@@ -55,9 +55,6 @@ Status CKWindow::Update(float dt)
 void CKWindow::Spin(float dt)
 {
     spinAngle += dt * spinSpeed;
-    if (!visible)
-        return;
-
     const Vec3 pivot((position + GetHalfSize()) / Divisor(), 0.0f);
     const Matrix turn = Matrix::RotationZ(spinAngle).WithOrigin(pivot);
     for (ScreenVertex& vertex : workVertices) {

@@ -79,9 +79,9 @@ Status CKApplication::CreateMainWindow(std::string_view title)
     }
 
     // Only a device can say how large a picture it takes, and there is no device without a window.
-    const glm::ivec2 asked(settings.screenWidth, settings.screenHeight);
+    const glm::ivec2 asked = settings.ScreenSize();
     settings.SettleScreenSize(window->LongestDrawableSide());
-    if (asked != glm::ivec2(settings.screenWidth, settings.screenHeight)) {
+    if (asked != settings.ScreenSize()) {
         window.reset();
         return CreateMainWindow(title);
     }

@@ -36,7 +36,6 @@ public:
     }
 
     int ReadInt() { return Read<int32_t>(); }
-    float ReadFloat() { return Read<float>(); }
     // A length and that many bytes; the text ends early at a zero byte.
     std::string ReadString();
     // The number of items to come, each of at least `itemSize` bytes. A count that is negative or promises

@@ -80,6 +80,8 @@ struct CKSettings {
 
     CKAvailable available;
 
+    glm::ivec2 ScreenSize() const { return {screenWidth, screenHeight}; }
+
     // Switches off what is not available. Reading the file ends with this, so it cannot bring any of it back.
     void DropUnavailable();
 

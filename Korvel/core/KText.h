@@ -75,7 +75,6 @@ public:
     const std::string& Text(size_t index) const;
     int Int(size_t index) const { return ToInt(Text(index)); }
     float Float(size_t index) const { return ToFloat(Text(index)); }
-    bool Bool(size_t index) const { return Int(index) != 0; }
     // Three fields in a row.
     Vec3 Vector(size_t first) const { return {Float(first), Float(first + 1), Float(first + 2)}; }
 

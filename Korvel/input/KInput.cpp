@@ -24,11 +24,6 @@ constexpr int kDeflectionPerPixel = platform::Joystick::kFullDeflection / 5;
 // Longer than any screen, and short enough that adding it to a position cannot overflow.
 constexpr float kLongestStep = 1 << 20;
 
-glm::ivec2 ScreenSize()
-{
-    return {settings.screenWidth, settings.screenHeight};
-}
-
 void PostActions(const ButtonActions& actions, bool pressed)
 {
     for (const std::string_view action : actions)
@@ -41,7 +36,7 @@ void PostActions(const ButtonActions& actions, bool pressed)
 void CKInput::Init(platform::InputState& state)
 {
     devices = &state;
-    virtualStick = ScreenSize() / 2;
+    virtualStick = settings.ScreenSize() / 2;
     if (settings.joystick != 0)
         joystick = platform::Joystick::OpenFirst();
 }
@@ -92,7 +87,7 @@ void CKInput::ReadSteeringSwitch()
         return;
     for (const JoystickSwitch& request : JoystickSwitch::Posted()) {
         steering = request.enabled ? Steering::Joystick : Steering::Mouse;
-        virtualStick = ScreenSize() / 2;
+        virtualStick = settings.ScreenSize() / 2;
     }
 }
 
@@ -118,13 +113,14 @@ glm::ivec2 CKInput::MoveWithMouse()
     const glm::ivec2 step(glm::clamp(motion * (settings.mouseSpeed + 1.0f), -kLongestStep, kLongestStep));
     MoveCursor(step);
     if (steering == Steering::Mouse)
-        virtualStick = glm::clamp(virtualStick + step, ScreenSize() / 4, ScreenSize() * 3 / 4);
+        virtualStick =
+            glm::clamp(virtualStick + step, settings.ScreenSize() / 4, settings.ScreenSize() * 3 / 4);
     return step;
 }
 
 void CKInput::MoveCursor(glm::ivec2 step)
 {
-    cursor = glm::clamp(cursor + step, glm::ivec2(0), ScreenSize() - 1);
+    cursor = glm::clamp(cursor + step, glm::ivec2(0), settings.ScreenSize() - 1);
 }
 
 void CKInput::PostMouseButtons()
@@ -141,8 +137,8 @@ void CKInput::PostMouseButtons()
 
 void CKInput::PostVirtualStick(glm::ivec2 step) const
 {
-    const Vec2 reach = Vec2(ScreenSize()) / 4.0f;
-    StickMove{glm::clamp(Vec2(virtualStick - ScreenSize() / 2) / reach, -1.0f, 1.0f), step}.Post();
+    const Vec2 reach = Vec2(settings.ScreenSize()) / 4.0f;
+    StickMove{glm::clamp(Vec2(virtualStick - settings.ScreenSize() / 2) / reach, -1.0f, 1.0f), step}.Post();
 }
 
 void CKInput::PostKeys()

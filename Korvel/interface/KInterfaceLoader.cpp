@@ -47,7 +47,7 @@ private:
 // The folders to try, in order: the screen's own, then the largest layout that fits it.
 std::vector<glm::ivec2> LayoutSizes()
 {
-    const glm::ivec2 screen(settings.screenWidth, settings.screenHeight);
+    const glm::ivec2 screen = settings.ScreenSize();
     if (screen.x > kLayoutSizes.front().x)
         return {kLayoutSizes.front()};
     for (const glm::ivec2& size : kLayoutSizes)

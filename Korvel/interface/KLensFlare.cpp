@@ -7,6 +7,8 @@
 #include "Korvel/core/KText.h"
 #include "Korvel/messages/KWorldMessages.h"
 
+#include <charconv>
+
 namespace {
 
 // The table's unit of size, as a share of the screen.
@@ -19,9 +21,12 @@ constexpr float kPulseRate = -12.0f;
 // The glare and its halo stay upright.
 constexpr size_t kFirstTurningFlare = 2;
 
-glm::ivec2 ScreenSize()
+// A 32-bit colour may be written with or without a sign: -1 and 4294967295 are both white.
+Argb ToArgb(std::string_view text)
 {
-    return {settings.screenWidth, settings.screenHeight};
+    int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return static_cast<Argb>(value);
 }
 
 } // namespace
@@ -34,11 +39,12 @@ Status CKLoader::LoadFlareTable(std::string_view fileName, std::vector<CKFlareEl
 
     for (CKTextReader lines(file.GetData()); lines.NextLine();) {
         const CKFields row(lines.Line(), '\t');
-        const glm::dvec2 size = glm::dvec2(row.Int(5), row.Int(6)) * glm::dvec2(ScreenSize()) * kSizeUnit;
+        const glm::dvec2 size =
+            glm::dvec2(row.Int(5), row.Int(6)) * glm::dvec2(settings.ScreenSize()) * kSizeUnit;
         flares.push_back({row.Text(0),
                           row.Int(1),
                           {row.Float(2), row.Float(3)},
-                          static_cast<Argb>(row.Int(4)),
+                          ToArgb(row.Text(4)),
                           glm::trunc(Vec2(size))});
     }
     return Status::Ok;
@@ -77,7 +83,7 @@ Status CKLensFlare::Update(float dt)
 void CKLensFlare::Arrange(glm::ivec2 sunPixel)
 {
     const Vec2 sun = glm::trunc(Vec2(sunPixel) * InterfaceScale());
-    const Vec2 centre = glm::trunc(Vec2(ScreenSize() / 2) * InterfaceScale());
+    const Vec2 centre = glm::trunc(Vec2(settings.ScreenSize() / 2) * InterfaceScale());
     for (size_t i = 0; i < flares.size(); ++i) {
         CKWindow& window = *windows[i];
         window.sizeScale = i == 0 ? pulseSize : 1.0f;

@@ -203,7 +203,7 @@ TEST_F(Interface, FlaresLieOnTheLineThroughTheMiddleAndPulseWhenTheSunComesOut)
     CKLensFlare flare;
     EXPECT_TRUE(Failed(flare.Init()));
     sandbox.Write("Korvel/Interface/lensflare.int",
-                  "a.tga\t0\t1\t1\t-1\t20\t20\nb.tga\t100\t2\t2\t-256\t20\t20\n");
+                  "a.tga\t0\t1\t1\t-1\t20\t20\nb.tga\t100\t2\t2\t4294967040\t20\t20\n");
     ASSERT_FALSE(Failed(flare.Init()));
 
     frameTime = 0.125f;
@@ -224,6 +224,7 @@ TEST_F(Interface, FlaresLieOnTheLineThroughTheMiddleAndPulseWhenTheSunComesOut)
 
     const CKWindow& opposite = *flare.FindWindow("1");
     EXPECT_EQ(opposite.GetPosition() + opposite.GetHalfSize(), Vec2(540, 440));
+    EXPECT_EQ(flare.FindWindow("0")->color, kWhite);
     EXPECT_EQ(opposite.color, 0xFFFFFF00);
     EXPECT_EQ(renderer.InterfaceQueue().size(), 2u);
 }

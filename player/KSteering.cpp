@@ -2,6 +2,7 @@
 
 #include "Korvel/core/KGlobals.h"
 #include "Korvel/core/KSettings.h"
+#include "Korvel/input/KInput.h"
 #include "Korvel/messages/KInputMessages.h"
 #include "Korvel/render/KGraphics.h"
 
@@ -35,13 +36,12 @@ Turn CKSteering::Steer(float step)
         for (const StickMove& move : StickMove::Posted()) {
             rate = TurnFor(move.deflection * kFullTurnRate);
             direct = TurnFor(Vec2(move.raw) * kTurnPerPixel);
-            byJoystick = move.fromJoystick;
         }
     }
 
     if (timeScale == 0.0f)
         return {};
-    if (settings.simpleControls && !byJoystick)
+    if (settings.simpleControls && !joystickSteering)
         return direct;
     return {rate.yaw * step, rate.pitch * step};
 }

@@ -18,7 +18,6 @@ public:
 
 private:
     Turn rate; // radians a second
-    bool byJoystick = false;
     bool skipSteering = true;
 };
 

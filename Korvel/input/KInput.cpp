@@ -65,6 +65,7 @@ Status CKInput::LoadActions(std::string_view path)
 void CKInput::Update()
 {
     ReadSteeringSwitch();
+    joystickSteering = steering == Steering::Joystick;
     const glm::ivec2 cursorBefore = cursor;
     if (steering == Steering::Joystick)
         PostJoystick();
@@ -103,7 +104,7 @@ void CKInput::PostJoystick()
             MouseEvent{MouseEvent::Kind::Up, cursor, 0}.Post();
     }
     const glm::ivec2 deflection = joystick->Deflection();
-    StickMove{Vec2(deflection) / float(platform::Joystick::kFullDeflection), deflection, true}.Post();
+    StickMove{Vec2(deflection) / float(platform::Joystick::kFullDeflection), deflection}.Post();
     MoveCursor(deflection / kDeflectionPerPixel);
 }
 

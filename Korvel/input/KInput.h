@@ -7,6 +7,9 @@
 #include <map>
 #include <string>
 
+// This frame's stick messages come from the joystick rather than the mouse. Only `CKInput` writes it.
+inline bool joystickSteering = false;
+
 // Turns the keyboard, the mouse and a joystick into messages, once a frame and before anything else updates.
 // Keys act through the action map. The mouse moves the cursor and, unless the player's ship has switched to
 // the joystick, also steers: it pushes a virtual stick about the middle half of the screen, and its buttons

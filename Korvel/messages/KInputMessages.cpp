@@ -25,6 +25,8 @@ void ActionKey::Post() const
 
 std::optional<ActionKey> ActionKey::Read(const CKMessage& message)
 {
+    if (message.argument != "1" && message.argument != "0")
+        return std::nullopt;
     return ActionKey{message.command, message.argument == "1"};
 }
 
@@ -47,7 +49,7 @@ std::optional<MouseEvent> MouseEvent::Read(const CKMessage& message)
 
 void StickMove::Post() const
 {
-    commandManager.Post("joystick", "move", CKCommaList::Of(deflection, raw) + (fromJoystick ? ",1" : ""), 0);
+    commandManager.Post("joystick", "move", CKCommaList::Of(deflection, raw), 0);
 }
 
 std::optional<StickMove> StickMove::Read(const CKMessage& message)
@@ -55,7 +57,7 @@ std::optional<StickMove> StickMove::Read(const CKMessage& message)
     if (message.command != "move")
         return std::nullopt;
     const CKNumbers& fields = message.ArgumentFields();
-    return StickMove{fields.Point(0), {fields.Int(2), fields.Int(3)}, fields.Int(4) != 0};
+    return StickMove{fields.Point(0), {fields.Int(2), fields.Int(3)}};
 }
 
 void JoystickSwitch::Post() const

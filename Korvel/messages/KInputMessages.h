@@ -44,7 +44,6 @@ struct StickMove {
 
     Vec2 deflection; // -1..1
     glm::ivec2 raw;  // the axes in -1000..1000, or this frame's mouse movement
-    bool fromJoystick = false;
 };
 
 // The player's ship chooses between joystick and mouse steering.

@@ -150,14 +150,14 @@ TEST_F(Input, AJoystickTakesOverWhileItIsSwitchedOn)
 
     JoystickSwitch{true}.Post();
     Frame();
-    EXPECT_THAT(BusText("joystick"), ElementsAre("move 0.000000,0.000000,0,0,1"));
+    EXPECT_THAT(BusText("joystick"), ElementsAre("move 0.000000,0.000000,0,0"));
     EXPECT_THAT(BusText("keyboard"), IsEmpty());
 
     stick.Tilt({1.0f, -1.0f});
     for (int button = 0; button < 4; ++button)
         stick.SetButton(button, true);
     Frame();
-    EXPECT_THAT(BusText("joystick"), ElementsAre("move 1.000000,-1.000000,1000,-1000,1"));
+    EXPECT_THAT(BusText("joystick"), ElementsAre("move 1.000000,-1.000000,1000,-1000"));
     EXPECT_THAT(BusText("keyboard"), ElementsAre("fire 1", "fire2 1", "map 1", "weapons 1", "shields 1"));
     EXPECT_THAT(BusText("mouse"), ElementsAre("move 5,0"));
 

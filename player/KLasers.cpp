@@ -35,7 +35,7 @@ void CKLasers::OnGunFired(int gun)
     rack[gun].kicked = true;
 
     // Two guns that take turns never flash together.
-    if (Pattern().guns == 2 && Pattern().gunsPerVolley == 1)
+    if (Pattern().Alternates())
         muzzleFlashes[1 - gun].part->visible = false;
 
     MuzzleFlash& flash = muzzleFlashes[gun];

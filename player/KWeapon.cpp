@@ -7,6 +7,8 @@
 #include "Korvel/messages/KInputMessages.h"
 #include "player/KSteering.h"
 
+#include <bitset>
+
 namespace {
 
 constexpr float kHeatPerVolley = 0.07f;
@@ -46,7 +48,7 @@ void CKWeapon::TakeUp(const FirePattern& newPattern, bool atOnce)
 {
     active = true;
     pattern = newPattern;
-    nextGun = pattern.firstGun;
+    gunCycle = 0;
     rack.SetGunCount(pattern.guns);
     if (atOnce)
         rack.ReadyAtOnce();
@@ -63,10 +65,14 @@ void CKWeapon::PutAway(bool atOnce)
         rack.Stow();
 }
 
-void CKWeapon::SetMalfunction(bool broken)
+void CKWeapon::SetMalfunction(bool broken, bool quiet)
 {
-    if (built && (broken ? rack.BreakOne() : rack.Repair()))
-        SmallMessage{broken ? SmallMessage::Kind::WeaponDamaged : SmallMessage::Kind::WeaponsRepaired}.Post();
+    if (!built)
+        return;
+    if (broken && rack.BreakOne())
+        SmallMessage{SmallMessage::Kind::WeaponDamaged}.Post();
+    if (!broken && rack.Repair() && !quiet)
+        SmallMessage{SmallMessage::Kind::WeaponsRepaired}.Post();
 }
 
 bool CKWeapon::PullTrigger(float dt)
@@ -83,41 +89,71 @@ bool CKWeapon::PullTrigger(float dt)
 
 bool CKWeapon::FireVolley()
 {
-    const std::optional<int> firstSlot = FindFreeSlots(nextGun);
+    const int firstGun = NextGun();
+    const std::optional<int> firstSlot = FindFreeSlots(firstGun);
     if (!firstSlot)
         return false;
 
     heat = std::min(1.0f, heat + kHeatPerVolley);
     WeaponHeat{heat}.Post();
 
-    bool anyFired = false;
-    for (int i = 0; i < pattern.gunsPerVolley; ++i)
-        anyFired |= FireGun(nextGun + i, *firstSlot + i);
-    nextGun = (nextGun + pattern.gunsPerVolley) % pattern.guns;
+    std::bitset<CKGunRack::kMostGuns> fires;
+    for (int shot = 0; shot < pattern.Shots(); ++shot) {
+        const int gun = firstGun + shot % pattern.gunsPerVolley;
+        if (shot < pattern.gunsPerVolley)
+            fires[gun] = !Jams(gun);
+        if (fires[gun])
+            Launch(*firstSlot + shot, rack[gun].mount);
+    }
+    for (int gun = 0; gun < pattern.guns; ++gun)
+        if (fires[gun])
+            OnGunFired(gun);
+    PassTurn();
     timeSinceShot = 0.0f;
 
-    OnVolley(anyFired);
-    if (!anyFired)
+    OnVolley(fires.any());
+    if (fires.none())
         click->Play();
     return true;
 }
 
-bool CKWeapon::FireGun(int gun, int firstSlot)
+int CKWeapon::NextGun() const
 {
-    if (rack[gun].broken && RandomBelow(3) != 2) {
+    if (pattern.Alternates())
+        return alternate ? 1 - pattern.firstGun : pattern.firstGun;
+    return gunCycle;
+}
+
+void CKWeapon::PassTurn()
+{
+    if (pattern.Alternates())
+        alternate = !alternate;
+    else
+        gunCycle = (gunCycle + pattern.gunsPerVolley) % pattern.guns;
+}
+
+bool CKWeapon::Jams(int gun)
+{
+    const bool jams = rack[gun].broken && RandomBelow(3) != 2;
+    if (jams)
         rack[gun].fitting.Flash();
-        return false;
-    }
-    OnGunFired(gun);
-    for (int shot = 0; shot < pattern.shotsPerGun; ++shot)
-        Launch(firstSlot + shot * pattern.gunsPerVolley, rack[gun].mount);
-    return true;
+    return jams;
 }
 
 void CKWeapon::ReadFireKey()
 {
-    // A release counts even during a pause, or the weapon would come out of it firing.
-    for (const ActionKey& key : ActionKey::Posted())
-        if (key.action == fireAction && (!key.pressed || IsPlayerInControl()))
-            fireRequested = key.pressed;
+    if (fireLatched)
+        fireRequested = false;
+
+    for (const ActionKey& key : ActionKey::Posted()) {
+        if (key.action != fireAction)
+            continue;
+        // A release counts even during a pause, or the weapon would come out of it firing.
+        if (!key.pressed) {
+            fireRequested = fireLatched = false;
+        } else if (IsPlayerInControl() && !fireLatched) {
+            fireRequested = true;
+            fireLatched = trigger == Trigger::SingleShot;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "Korvel/scene/KSceneGlobals.h"
 #include "enemies/KEnemyRockets.h"
 #include "enemies/KFighter.h"
+#include "player/KWeapon.h"
 #include "tests/player/Cockpit.h"
 
 #include <set>
@@ -223,6 +224,66 @@ TEST_F(Weapons, AKeyReleasedDuringAPauseStopsTheFire)
     timeScale = 1.0f;
     settings.gamePlaying = true;
     EXPECT_THAT(ShotsDuring(0.5f), IsEmpty());
+}
+
+// Two guns with nothing to launch, which are ready again in every frame.
+class BlankGun final : public CKWeapon {
+public:
+    explicit BlankGun(Trigger trigger) : CKWeapon(kRack, "fire", trigger)
+    {
+        EXPECT_EQ(Init(), Status::Ok);
+        TakeUp({.guns = 2, .gunsPerVolley = 2, .interval = 0.0f}, true);
+    }
+
+    int volleys = 0;
+
+private:
+    static constexpr RackKind kRack{"gun.adf", "gun_sh.adf", 1.0f, {}, {}};
+
+    Status Build() override { return Status::Ok; }
+    void FlyShots(float) override {}
+    std::optional<int> FindFreeSlots(int) const override { return 0; }
+    void Launch(int, const Vec3&) override {}
+    void OnGunFired(int) override {}
+    void OnVolley(bool) override { ++volleys; }
+    void PostAim() override {}
+    void ShowShots(float) override {}
+};
+
+TEST_F(Weapons, ASingleShotTriggerFiresOnceForEachPress)
+{
+    struct Step {
+        std::string key;
+        int single; // volleys so far
+        bool heldFires;
+    };
+    const Step steps[] = {{"1", 1, true}, {"1", 1, true}, {"01", 1, true}, {"0", 1, false}, {"1", 2, true}};
+    BlankGun single(CKWeapon::Trigger::SingleShot);
+    BlankGun held(CKWeapon::Trigger::Hold);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        commandManager.Post("keyboard", "fire", step.key, 0);
+        for (int frame = 0; frame < 4; ++frame) {
+            held.volleys = 0;
+            single.Update(kFrame);
+            held.Update(kFrame);
+            renderer.RenderFrame();
+            commandManager.Tick();
+        }
+        EXPECT_EQ(single.volleys, step.single);
+        EXPECT_EQ(held.volleys == 1, step.heldFires);
+    }
+}
+
+TEST_F(Weapons, AQuietRepairMendsTheGunsWithoutAWord)
+{
+    BlankGun gun(CKWeapon::Trigger::Hold);
+    for (int round = 0; round < 2; ++round) {
+        for (int hit = 0; hit < 40; ++hit)
+            gun.SetMalfunction(true, true);
+        gun.SetMalfunction(false, true);
+    }
+    EXPECT_THAT(FreshText(kHudChannel), testing::AllOf(testing::SizeIs(4), testing::Each("small_message 2")));
 }
 
 TEST_F(Weapons, BrokenGunsJamTwoTimesInThreeUntilTheyAreRepaired)

@@ -35,8 +35,7 @@ Status CKBubble::Load(const Kind& kind)
     model->SetScale(kind.scale);
     shell = model->FindPart(kind.part);
     fade = model->FindEffect<CKMovingTexEffect>(kind.part);
-    if (fade)
-        fade->StartFade(0.0f, 0.0f);
+    Clear();
     return Require(fade, kind.file, kind.part);
 }
 
@@ -52,6 +51,12 @@ void CKBubble::Drop()
     up = false;
     hum->Stop();
     Fade(-fadeRate);
+}
+
+void CKBubble::Clear()
+{
+    if (fade)
+        fade->StartFade(0.0f, 0.0f);
 }
 
 void CKBubble::Fade(float rate)
@@ -90,8 +95,10 @@ void CKShields::RaiseField(int index)
 {
     if (index < 0 || index >= kFieldCount)
         return;
-    if (!forceFields[index].IsUp())
+    if (!forceFields[index].IsUp()) {
+        forceFields[index].Clear();
         forceFields[index].Raise();
+    }
     fieldTime.fill(kFieldLife);
     fieldTime[index] = 0.0f;
 }

@@ -21,6 +21,8 @@ public:
 
     void Raise();
     void Drop();
+    // Puts out what is still to be seen of it.
+    void Clear();
     bool IsUp() const { return up; }
     void Update(const Matrix& shipMatrix, float step);
 

@@ -78,7 +78,7 @@ struct CKSettings {
     float interfaceScaleX = 1.0f;
     float interfaceScaleY = 1.0f;
 
-    CKAvailable available;
+    CKAvailable available{};
 
     glm::ivec2 ScreenSize() const { return {screenWidth, screenHeight}; }
 

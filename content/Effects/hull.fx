@@ -45,7 +45,7 @@ pass
             vec3 lamps = vec3((ivec3(uv2.x) >> ivec3(16, 8, 0)) & 255) / 127.5;
             // A distant ship is lit more generously, or its shaded side would be lost against the sky.
             float fill = 0.08 + 0.22 * smoothstep(30.0, 200.0, distance(eye, worldPosition));
-            vec3 flashes = pointLightsAt(worldPosition, normalize(worldNormal));
+            vec3 flashes = pointLightsAt(worldPosition, worldNormal);
             return vec4(ambient * 0.6 + fill + lamps * 1.5 + flashes, 1.0);
         }
     end

@@ -10,7 +10,7 @@ pass
     vertex
         vec4 prepare()
         {
-            float rim = 1.0 - abs(dot(normalize(worldNormal), normalize(eye - worldPosition)));
+            float rim = 1.0 - abs(dot(worldNormal, normalize(eye - worldPosition)));
             float pole = smoothstep(0.8, 0.98, abs(normalize(localPosition).x));
             vec3 seen = normalize((view * vec4(worldPosition, 1.0)).xyz);
             float aside = smoothstep(0.0, 0.6, length(seen.xy));
@@ -20,7 +20,8 @@ pass
     fragment
         vec4 shade()
         {
-            if (prepared.a <= 0.0)
+            // The same for the whole field, so the read below keeps its neighbours.
+            if (color.a <= 0.0)
                 discard;
             return texture(tex0, uv) * prepared;
         }

@@ -10,7 +10,7 @@ pass
         vec4 prepare()
         {
             float near = smoothstep(1.0, 8.0, distance(eye, worldPosition));
-            return vec4(color.a, near * smoothstep(1.02, 0.9, color.a), 0.0, 0.0);
+            return vec4(color.a, near * (1.0 - smoothstep(0.9, 1.02, color.a)), 0.0, 0.0);
         }
     end
     fragment

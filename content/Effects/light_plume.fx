@@ -8,7 +8,7 @@ pass
     vertex
         vec4 prepare()
         {
-            float facing = abs(dot(normalize(worldNormal), normalize(eye - worldPosition)));
+            float facing = abs(dot(worldNormal, normalize(eye - worldPosition)));
             return vec4(0.7 * smoothstep(0.05, 0.9, facing));
         }
     end

@@ -9,7 +9,7 @@ pass
         vec4 prepare()
         {
             float near = smoothstep(2.0, 12.0, distance(eye, worldPosition));
-            float thickness = 0.45 * near * color.a * smoothstep(1.0, 0.8, color.a);
+            float thickness = 0.45 * near * color.a * (1.0 - smoothstep(0.8, 1.0, color.a));
             return vec4(0.1 + 0.55 * color.rgb, 1.0) * thickness;
         }
     end

@@ -16,7 +16,8 @@ pass
             float slant = 1.0 - max(dot(worldNormal, toEye), 0.0);
             float haze = 0.06 + 0.8 * slant * slant * slant;
             haze *= 0.14 + 0.86 * smoothstep(-0.3, 0.5, dot(worldNormal, toSun));
-            return vec4(normalize(toSun * mat3(world)).yz, glint, haze);
+            vec3 sunward = toSun * mat3(world); // zero under a sky without a sun
+            return vec4(sunward.yz / max(length(sunward), 1e-6), glint, haze);
         }
     end
     fragment

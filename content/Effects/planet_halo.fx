@@ -17,7 +17,7 @@ pass
     fragment
         vec4 shade()
         {
-            float thin = 1.0 - max(uv.y, 0.0);
+            float thin = 1.0 - clamp(uv.y, 0.0, 1.0);
             float wide = thin * thin * thin;
             float dense = wide * wide * wide * wide;
             float inside = smoothstep(-0.11, 0.0, uv.y);

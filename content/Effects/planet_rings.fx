@@ -8,7 +8,8 @@ pass
     vertex
         vec4 prepare()
         {
-            return vec4(normalize(toSun * mat3(world)), 0.0);
+            vec3 sunward = toSun * mat3(world); // zero under a sky without a sun
+            return vec4(sunward / max(length(sunward), 1e-6), 0.0);
         }
     end
     fragment

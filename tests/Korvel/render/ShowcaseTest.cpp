@@ -8,6 +8,9 @@
 #include "Korvel/scene/KVolumeClouds.h"
 #include "tests/Korvel/render/RenderFixture.h"
 
+#include <cstdio>
+#include <fstream>
+
 namespace {
 
 constexpr std::string_view kCloud = R"(centres 1
@@ -68,6 +71,21 @@ TEST_F(Showcase, EveryEffectOfTheGameCompiles)
     for (const auto& file : std::filesystem::directory_iterator("Korvel/Effects"))
         EXPECT_TRUE(renderer.effectManager.GetEffect(file.path().filename().string()));
     EXPECT_THAT(log.Complaints(), testing::IsEmpty());
+}
+
+// GLSL leaves falling edges undefined, and the software renderer happens to draw them as intended.
+TEST_F(Showcase, NoEffectGivesSmoothstepItsEdgesBackwards)
+{
+    sandbox.AddGameContent();
+    for (const auto& file : std::filesystem::directory_iterator("Korvel/Effects")) {
+        std::ifstream lines(file.path());
+        for (std::string line; std::getline(lines, line);)
+            for (size_t at = 0; (at = line.find("smoothstep(", at)) != line.npos; ++at) {
+                float low = 0.0f, high = 0.0f;
+                const bool literal = std::sscanf(&line[at], "smoothstep(%f ,%f", &low, &high) == 2;
+                EXPECT_TRUE(!literal || low < high) << file.path() << line;
+            }
+    }
 }
 
 // Leaves build/gallery/one-of-everything.png.

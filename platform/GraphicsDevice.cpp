@@ -102,14 +102,17 @@ GraphicsDevice::GraphicsDevice(Window& window) : window(window), white(Image{1, 
 bool GraphicsDevice::Reset(const Options& options)
 {
     lost = false;
-    backBuffer.emplace(options.size, options.antialiasingLevel ? 2 << *options.antialiasingLevel : 1);
-    if (!backBuffer->IsUsable()) {
-        backBuffer.reset();
-        return false;
+    // A driver may name more samples than it has the formats or the memory for at this size.
+    const int mostSamples = options.antialiasingLevel ? 2 << *options.antialiasingLevel : 1;
+    for (int samples = mostSamples; samples >= 1; samples /= 2) {
+        if (backBuffer.emplace(options.size, samples).IsUsable()) {
+            CreateSamplers(options.anisotropy);
+            SetTarget(nullptr);
+            return true;
+        }
     }
-    CreateSamplers(options.anisotropy);
-    SetTarget(nullptr);
-    return true;
+    backBuffer.reset();
+    return false;
 }
 
 void GraphicsDevice::CreateSamplers(int anisotropy)

@@ -38,7 +38,8 @@ public:
     // The device is lost until its first `Reset`. The window must outlive it.
     explicit GraphicsDevice(Window& window);
 
-    // Makes a new back buffer. If that fails the device is lost. Textures, geometry and effects are kept.
+    // Makes a new back buffer, with fewer samples than asked for if need be. If that fails the device is
+    // lost. Textures, geometry and effects are kept.
     bool Reset(const Options& options);
 
     // Nothing may be drawn with a lost device.

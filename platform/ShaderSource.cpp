@@ -35,11 +35,13 @@ vec3 lightAt(vec3 position, vec3 normal)
 }
 )";
 
-// Whatever a fragment shader does not read, the linker leaves out.
+// Whatever a fragment shader does not read, the linker leaves out. With multisampling, the centre of a pixel
+// may lie outside the triangle; "centroid" keeps colours from running wild there, which would make a distant
+// ship sparkle. Texture coordinates do without it, since it would disturb the choice of mip level.
 constexpr std::string_view kInterpolated = R"(
 {0} vec2 uv, uv2;
-{0} vec4 color, prepared, k_diffuse;
-{0} vec3 localPosition, worldPosition, worldNormal;
+centroid {0} vec4 color, prepared, k_diffuse;
+centroid {0} vec3 localPosition, worldPosition, worldNormal;
 )";
 
 constexpr std::string_view kVertexInputs = R"(
@@ -93,7 +95,7 @@ vec4 shade()
 )";
 
 constexpr std::string_view kFragmentMain = R"(
-out vec4 k_pixel;
+layout(location = 0) out vec4 k_pixel;
 void main()
 {
     k_pixel = shade();

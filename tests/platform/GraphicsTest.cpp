@@ -149,3 +149,13 @@ TEST(GraphicsDevice, TheWindowShowsTheBackBufferUprightAndKeepsItsShape)
     EXPECT_EQ(shown(47, 2), (Rgba{0, 0, 0, 255}));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+TEST(GraphicsDevice, MakesDoWithFewerSamplesThanAskedFor)
+{
+    const auto window = OpenOffscreenWindow(kSide, kSide);
+    GraphicsDevice device(*window);
+    const int beyondTheBest = GraphicsDevice::Probe().antialiasingLevels + 1;
+    EXPECT_TRUE(device.Reset({.size = {kSide, kSide}, .antialiasingLevel = beyondTheBest}));
+    EXPECT_FALSE(device.Reset({.size = {window->LongestDrawableSide() + 1, 1}, .antialiasingLevel = {}}));
+    EXPECT_TRUE(device.IsLost());
+}

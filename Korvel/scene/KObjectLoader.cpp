@@ -15,7 +15,7 @@ namespace {
 template <typename File>
 using Shelf = std::unordered_map<std::string, std::unique_ptr<const File>>;
 
-// Never destroyed, since the renderer's destructor still empties it.
+// Never destroyed, since the renderer may be shut down, and empty it, as late as the program's other statics.
 template <typename File>
 Shelf<File>& ShelfOf()
 {

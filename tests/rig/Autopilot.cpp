@@ -30,6 +30,9 @@ constexpr float kPatience = 8.0f;      // with one target, before he looks round
 constexpr float kDistraction = 1.2f;   // by how much another must be more pressing until then
 constexpr float kLostTime = 0.5f;      // before he zooms in on a meteor that has got away
 constexpr float kShortestZoom = 1.5f;  // either way
+constexpr float kSearchDelay = 1.2f;
+constexpr float kSearchHeight = 0.1f;
+constexpr float kSearchRate = 3.0f; // a second
 constexpr float kHitsToRaiseShield = 4.0f;
 constexpr float kCalming = 1.0f; // hits forgotten a second
 constexpr float kShieldHold = 4.0f;
@@ -73,6 +76,14 @@ bool IsQuarry(const Mark& mark)
 Vec2 Tremor(float time)
 {
     return kTremor * Vec2(std::sin(2.3f * time), std::sin(3.7f * time));
+}
+
+// The guns lie below the eye, so they pass under what is very near. When a drone will not die, he walks his
+// fire up over it and back.
+Vec2 Search(float timeOnTarget)
+{
+    const float time = std::max(timeOnTarget - kSearchDelay, 0.0f);
+    return {0.0f, -kSearchHeight * 0.5f * (1.0f - std::cos(kSearchRate * time))};
 }
 
 } // namespace
@@ -186,7 +197,9 @@ void Autopilot::Steer(float dt)
         return;
     const Target& target = *mind.target;
     const Vec2 expected = target.direction + target.drift * (kReactionTime + kViewLag);
-    const Vec2 error = expected + Tremor(mind.time) / mind.magnification - mind.heading;
+    const Vec2 wander =
+        Tremor(mind.time) + (target.mark.kind == Kind::Drone ? Search(target.age) : Vec2(0.0f));
+    const Vec2 error = expected + wander / mind.magnification - mind.heading;
     MoveHand(Limited(target.drift + error * kEagerness, kFastestTurn) * dt);
 }
 

@@ -68,6 +68,21 @@ TEST_F(Destroyers, EveryTypeFliesAndFiresAheadAndAboveAsItsTableSays)
     EXPECT_THAT(log.Complaints(), IsEmpty());
 }
 
+TEST_F(Destroyers, RocketStreamRunsDryWhenLedByThePodsWhoseRocketsMiss)
+{
+    for (const int type : {2, 5, 7}) {
+        Clear();
+        Run(8.0f, [hold = Hold(LaunchDestroyer(type, {100, 0, 0}))] {
+            hold();
+            for (const EnemyShot& shot : EnemyShot::InFlight())
+                if (Length(shot.from) < 8.0f)
+                    EnemyShotReply{EnemyShotReply::Answer::Cease, shot.kind, shot.id, shot.from}.Post();
+        });
+        const int launched = Count("sound_casher", "enemy_rocket");
+        EXPECT_TRUE(type == 2 ? launched == 16 : launched > 20) << type << ": " << launched;
+    }
+}
+
 TEST_F(Destroyers, HeavyVolleyStrikesThePlanetOnlyFromBetweenItAndThePlayer)
 {
     settings.difficulty = 3;

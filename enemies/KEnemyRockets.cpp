@@ -94,7 +94,7 @@ void CKEnemyRockets::Leave()
     position = from;
     body.ShowAt(from);
     if (smoke.IsLoaded())
-        smoke.Start(from, Vec3(0.0f), CKSpray::kEndless);
+        smoke.StartTrail(from);
     tailSprite->SetEndpoints(tailStart, from);
     tail.Show();
     flash.PlayAt(from);

@@ -147,6 +147,14 @@ void CKSpray::Start(const Vec3& point, const Vec3& direction, int count)
     }
 }
 
+// Not an endless count, with which puffs that are laid by distance would swell.
+void CKSpray::StartTrail(const Vec3& point)
+{
+    Start(point, Vec3(0.0f), 0);
+    for (CKParticleEmitter* emitter : emitters)
+        emitter->SetEmitting(true);
+}
+
 void CKSpray::Stop()
 {
     for (CKParticleEmitter* emitter : emitters)

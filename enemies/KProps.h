@@ -115,6 +115,8 @@ public:
 
     // Starts every emitter afresh. The direction's length is the particles' speed.
     void Start(const Vec3& point, const Vec3& direction, int count);
+    // Starts a trail of puffs that hang where they are left, until `Stop`.
+    void StartTrail(const Vec3& point);
     // Lets the particles that are out live their time.
     void Stop();
     void Follow(const Vec3& point);

@@ -3,7 +3,6 @@
 #include "Korvel/core/KSettings.h"
 #include "Korvel/render/KGraphics.h"
 #include "Korvel/scene/KAutoSprite.h"
-#include "Korvel/scene/KParticleEmitter.h"
 #include "Korvel/scene/KSprite.h"
 #include "player/KShotReport.h"
 
@@ -40,11 +39,8 @@ void CKPlayerRocket::Ignite(const Vec3& position, const Vec3& heading)
     orientation = Matrix::Turning(kRocketNose, heading);
     body->SetPartsLocalMatrix(orientation);
     body.ShowAt(position);
-    if (smoke.IsLoaded()) {
-        // Not an endless count, with which puffs that are laid by distance would swell.
-        smoke.Start(position, Vec3(0.0f), 0);
-        smoke.Emitter(0).SetEmitting(true);
-    }
+    if (smoke.IsLoaded())
+        smoke.StartTrail(position);
 }
 
 void CKPlayerRocket::Advance(const CKShotReport& report, float speed, float dt)

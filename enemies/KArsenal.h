@@ -86,7 +86,7 @@ private:
     float scale = 1.0f;
 };
 
-// Seconds between two of a large ship's attacks on the planet. The harder the game, the fewer.
+// Seconds between two of a large ship's attacks on the planet. The harder the game, the shorter.
 float BombardmentInterval();
 
 // A random point of the planet's face: within the mission's spread of `centre`, across the line from there to

@@ -25,6 +25,15 @@ protected:
         return parts.empty() ? nullptr : dynamic_cast<const CKAutoSprite*>(parts.front());
     }
 
+    CKEnemyProjectile& AddShot(EnemyShotKind family)
+    {
+        if (family == EnemyShotKind::Bolt)
+            return Add<CKEnemyLasers>(1);
+        if (family == EnemyShotKind::Beam)
+            return Add<CKEnemyBeamLasers>(0);
+        return Add<CKEnemyRockets>(0);
+    }
+
     void Reply(Answer answer)
     {
         AnswerShots(answer, kShieldPoint);
@@ -57,41 +66,29 @@ TEST_F(Projectiles, BoltAppearsAtTheMuzzleAndFliesOutOfTheBattle)
 
 TEST_F(Projectiles, ACeaseReplyStopsOnlyItsOwnShotWithAnImpactThatEnds)
 {
-    const std::function<CKEnemyProjectile&()> makers[]{[&]() -> auto& {return Add<CKEnemyLasers>(1);
-}
-, [&]() -> auto&
-{
-    return Add<CKEnemyBeamLasers>(0);
-}
-, [&]() -> auto&
-{
-    return Add<CKEnemyRockets>(0);
-}
-,
-}; // namespace
-for (const auto& make : makers) {
-    Clear();
-    CKEnemyProjectile& stopped = make();
-    stopped.Fire(kMuzzle, kOrigin);
-    make().Fire(kMuzzle, kOrigin);
-    Run(0.1f);
-    const EnemyShot first = Lines().front();
-    SCOPED_TRACE(static_cast<int>(first.kind));
+    for (const EnemyShotKind family : {EnemyShotKind::Bolt, EnemyShotKind::Beam, EnemyShotKind::Rocket}) {
+        Clear();
+        CKEnemyProjectile& stopped = AddShot(family);
+        stopped.Fire(kMuzzle, kOrigin);
+        AddShot(family).Fire(kMuzzle, kOrigin);
+        Run(0.1f);
+        const EnemyShot first = Lines().front();
+        SCOPED_TRACE(static_cast<int>(first.kind));
 
-    EnemyShotReply{Answer::Cease, first.kind, first.id, kShieldPoint}.Post();
-    Forget();
-    Run(0.05f);
-    EXPECT_EQ(LightsOn(), 1);
-    EXPECT_EQ(Lines().size(), 3u);
-    EXPECT_THAT(Lines(), Each(testing::Field(&EnemyShot::id, testing::Ne(first.id))));
-    const std::string sound = first.kind == EnemyShotKind::Rocket ? "enemy_rocket_exp" : "enemy_beam_exp";
-    EXPECT_THAT(Texts("sound_casher"), ElementsAre(sound + " 8.000000,0.000000,0.000000"));
+        EnemyShotReply{Answer::Cease, first.kind, first.id, kShieldPoint}.Post();
+        Forget();
+        Run(0.05f);
+        EXPECT_EQ(LightsOn(), 1);
+        EXPECT_EQ(Lines().size(), 3u);
+        EXPECT_THAT(Lines(), Each(testing::Field(&EnemyShot::id, testing::Ne(first.id))));
+        const std::string sound = first.kind == EnemyShotKind::Rocket ? "enemy_rocket_exp" : "enemy_beam_exp";
+        EXPECT_THAT(Texts("sound_casher"), ElementsAre(sound + " 8.000000,0.000000,0.000000"));
 
-    Run(2.0f);
-    EXPECT_FALSE(stopped.IsActive());
-    EXPECT_FALSE(stopped.IsAwake());
-    EXPECT_EQ(LightsOn(), 0);
-}
+        Run(2.0f);
+        EXPECT_FALSE(stopped.IsActive());
+        EXPECT_FALSE(stopped.IsAwake());
+        EXPECT_EQ(LightsOn(), 0);
+    }
 }
 
 TEST_F(Projectiles, ReflectedBoltFliesBackAsAPlayerShotUntilItIsFiredAgain)

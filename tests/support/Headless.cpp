@@ -27,4 +27,10 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1\n";
 }
+
+// Or that would be announced in every log.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
 #endif

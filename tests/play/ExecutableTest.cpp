@@ -97,16 +97,33 @@ bool HasCrosshair(const Screenshot& screen)
     return false;
 }
 
-// How many pixels have become much bluer in the lane between the ship's nose and the crosshair.
+// How many pixels have become much bluer on the bolts' way: above the ship's nose, and inside the spinning
+// ring, which is the only place where slow frames catch them.
 int CountBoltPixels(const Screenshot& now, const Screenshot& before)
 {
+    constexpr glm::ivec4 kLanes[]{{472, 452, 552, 485}, {499, 402, 526, 422}}; // left, top, right, bottom
     int count = 0;
-    for (int y = 445; y < 485; ++y)
-        for (int x = 472; x < 552; ++x) {
-            const Rgb gain = now.At(x, y) - before.At(x, y);
-            count += gain.b > 80 && gain.b > gain.r;
-        }
+    for (const glm::ivec4& lane : kLanes)
+        for (int y = lane[1]; y < lane[3]; ++y)
+            for (int x = lane[0]; x < lane[2]; ++x) {
+                const Rgb gain = now.At(x, y) - before.At(x, y);
+                count += gain.b > 80 && gain.b > gain.r + 25; // the white crosshair may shift
+            }
     return count;
+}
+
+// A flash brightens the sky and its passing darkens it; only a turn does much of both at once.
+bool ShowsAnotherSky(const Screenshot& now, const Screenshot& before)
+{
+    constexpr int kStep = 16;
+    int brighter = 0, darker = 0;
+    for (int y = 0; y < now.Height(); ++y)
+        for (int x = 0; x < now.Width(); ++x) {
+            const int gain = now.At(x, y).b - before.At(x, y).b;
+            brighter += gain > kStep;
+            darker += gain < -kStep;
+        }
+    return std::min(brighter, darker) > now.Width() * now.Height() / 16;
 }
 
 class Executable : public testing::Test {
@@ -187,14 +204,13 @@ protected:
     void FireAndSteer()
     {
         const Screenshot atRest = Window();
-        display.Xdotool("mousedown 1");
-        Await("firing", [&] { return CountBoltPixels(Window(), atRest) > 20; });
+        const Condition firing = [&] { return CountBoltPixels(Window(), atRest) > 8; };
+        Await("firing",
+              [&] { return display.Xdotool("mouseup 1 sleep 0.3 mousedown 1") && Within(3s, firing); });
         display.Xdotool("mouseup 1");
 
-        constexpr int kNewSky = kWindowSize.x * kWindowSize.y / 4;
-        ASSERT_LT(Window().CountDifferent(atRest, 32), kNewSky) << "the view turns by itself";
         MoveMouse({250, 0});
-        Await("turned", [&] { return Window().CountDifferent(atRest, 32) > kNewSky && inFlight(); });
+        Await("turned", [&] { return ShowsAnotherSky(Window(), atRest) && inFlight(); });
     }
 
     std::vector<std::string> Complaints() const

@@ -29,10 +29,12 @@ constexpr float kArrowAngle = 0.9f;    // how far off he takes an arrow's object
 constexpr float kPatience = 8.0f;      // with one target, before he looks round for a better
 constexpr float kDistraction = 1.2f;   // by how much another must be more pressing until then
 constexpr float kLostTime = 0.5f;      // before he zooms in on a meteor that has got away
+constexpr float kTrialTime = 2.5f;     // or on a flagship that will not die
 constexpr float kShortestZoom = 1.5f;  // either way
-constexpr float kSearchDelay = 1.2f;
-constexpr float kSearchHeight = 0.1f;
-constexpr float kSearchRate = 3.0f; // a second
+constexpr float kSearchHeight = 0.15f;
+constexpr float kSearchDepth = 0.025f;
+constexpr float kSearchGrowth = 0.03f; // a second
+constexpr float kSearchRate = 2.5f;    // a second
 constexpr float kHitsToRaiseShield = 4.0f;
 constexpr float kCalming = 1.0f; // hits forgotten a second
 constexpr float kShieldHold = 4.0f;
@@ -56,7 +58,7 @@ float Urgency(const Mark& mark)
     switch (mark.kind) {
     case Kind::Drone: return 1.3f;
     case Kind::Meteor: return 1.3f;
-    case Kind::Fighter: return mark.blinks ? 2.2f : 0.5f;
+    case Kind::Fighter: return mark.blinks ? 3.0f : 0.5f;
     case Kind::Destroyer: return mark.blinks ? 0.8f : 0.4f;
     case Kind::Bonus: return mark.boxed ? 0.7f : -1.0f;
     case Kind::Flagship:
@@ -78,12 +80,12 @@ Vec2 Tremor(float time)
     return kTremor * Vec2(std::sin(2.3f * time), std::sin(3.7f * time));
 }
 
-// The guns lie below the eye, so they pass under what is very near. When a drone will not die, he walks his
-// fire up over it and back.
-Vec2 Search(float timeOnTarget)
+// The guns lie below the eye, so they pass under what is near and over what is far. He walks his fire up and
+// down a target that will not die, in ever longer strokes.
+Vec2 Search(float time)
 {
-    const float time = std::max(timeOnTarget - kSearchDelay, 0.0f);
-    return {0.0f, -kSearchHeight * 0.5f * (1.0f - std::cos(kSearchRate * time))};
+    const float stroke = std::min(kSearchGrowth * time, kSearchHeight) * std::sin(kSearchRate * time);
+    return {0.0f, std::min(stroke, kSearchDepth)};
 }
 
 } // namespace
@@ -168,6 +170,8 @@ void Autopilot::Follow(const Memory& seen, float dt)
     target->mark = *found;
     target->direction = direction;
     target->age += dt;
+    if (found->kind == Kind::Drone && !seen.glimpse.onTarget)
+        target->searchTime += dt;
 }
 
 void Autopilot::Choose(const Memory& seen)
@@ -197,8 +201,7 @@ void Autopilot::Steer(float dt)
         return;
     const Target& target = *mind.target;
     const Vec2 expected = target.direction + target.drift * (kReactionTime + kViewLag);
-    const Vec2 wander =
-        Tremor(mind.time) + (target.mark.kind == Kind::Drone ? Search(target.age) : Vec2(0.0f));
+    const Vec2 wander = Tremor(mind.time) + Search(target.searchTime);
     const Vec2 error = expected + wander / mind.magnification - mind.heading;
     MoveHand(Limited(target.drift + error * kEagerness, kFastestTurn) * dt);
 }
@@ -242,14 +245,17 @@ void Autopilot::HoldTriggers(bool hold)
         (hold ? hands::PressKey : hands::ReleaseKey)(key);
 }
 
-// For flagships, and for meteors that have left the guns' range.
+// For flagships that hold out against the guns, and for meteors that have left the guns' range.
 void Autopilot::WorkZoom(float dt)
 {
     mind.idleTime = mind.target ? 0.0f : mind.idleTime + dt;
     const bool meteorLost = mind.lastSought == Kind::Meteor && mind.idleTime > kLostTime &&
                             mind.idleTime < kLostTime + kShortestZoom;
-    const bool stillFar = mind.zoomed && mind.target && mind.lastSought == Kind::Meteor;
-    const bool wanted = meteorLost || stillFar || (mind.target && mind.lastSought == Kind::Flagship);
+    const bool far = mind.lastSought == Kind::Meteor || mind.lastSought == Kind::Flagship;
+    const bool stillFar = mind.zoomed && mind.target && far;
+    const bool holdsOut = mind.target && mind.target->mark.boxed && mind.lastSought == Kind::Flagship &&
+                          mind.target->age > kTrialTime;
+    const bool wanted = meteorLost || stillFar || holdsOut;
 
     mind.zoomTime += dt;
     if (wanted != mind.zoomed && mind.zoomTime > kShortestZoom) {

@@ -39,6 +39,7 @@ private:
         Vec2 direction;
         Vec2 drift{0.0f}; // per second
         float age = 0.0f;
+        float searchTime = 0.0f; // spent aiming at it in vain
     };
 
     // Everything that starts afresh with each mission.

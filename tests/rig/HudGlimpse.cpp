@@ -11,11 +11,12 @@ namespace {
 using Kind = HudGlimpse::Kind;
 
 // A pilot knows these by name; any other ship is a fighter to him.
-constexpr std::array<std::pair<const char*, Kind>, 15> kKnownShips{{
+constexpr std::array<std::pair<const char*, Kind>, 16> kKnownShips{{
     {"fighter9", Kind::Drone},
     {"fighter10", Kind::Meteor},
     {"fighter11", Kind::Drone},
     {"fighter12", Kind::Drone},
+    {"fighter13", Kind::Drone},
     {"destroyer1", Kind::Destroyer},
     {"destroyer2", Kind::Destroyer},
     {"destroyer3", Kind::Destroyer},
@@ -55,9 +56,11 @@ HudGlimpse HudGlimpse::Take()
         aim = mark.point;
 
     HudGlimpse glimpse;
-    for (const TargetBox& box : TargetBox::Posted())
+    for (const TargetBox& box : TargetBox::Posted()) {
         if (box.kind == TargetBox::Kind::InView)
             glimpse.marks.push_back({KindOf(box), box.lead - aim, true});
+        glimpse.onTarget |= box.kind == TargetBox::Kind::UnderAim;
+    }
     for (const EdgeIndicator& arrow : EdgeIndicator::Posted()) {
         const Vec2 way = (arrow.point - centre) * (arrow.inFront ? 1.0f : -1.0f);
         if (const float length = glm::length(way); length > 0.0f && std::isfinite(length))

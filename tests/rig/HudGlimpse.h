@@ -7,7 +7,7 @@
 // What a pilot takes in from one look at the HUD. It is made of nothing but the HUD's own messages, so it
 // holds no distance and nothing that is out of range.
 struct HudGlimpse {
-    // What a marker stands for, as told by its name or its colour.
+    // What a marker stands for, as told by its name or its colour. Gun platforms count as drones.
     enum class Kind { Fighter, Drone, Meteor, Destroyer, Flagship, Bonus, Trap };
 
     struct Mark {
@@ -21,6 +21,7 @@ struct HudGlimpse {
     static HudGlimpse Take();
 
     std::vector<Mark> marks;
+    bool onTarget = false; // the aim ring has closed on something
     bool hit = false;
     float shieldCharge = 0.0f;
 };

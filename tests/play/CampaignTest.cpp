@@ -1,0 +1,220 @@
+#include "Korvel/core/KSettings.h"
+#include "Korvel/messages/KHudMessages.h"
+#include "Korvel/scene/KSceneGlobals.h"
+#include "enemies/KDestroyer.h"
+#include "enemies/KFighter.h"
+#include "enemies/KFlagship.h"
+#include "game/KBonuses.h"
+#include "game/KMissionFile.h"
+#include "screens/KCampaign.h"
+#include "screens/KGameHud.h"
+#include "tests/play/Photographer.h"
+#include "tests/rig/Autopilot.h"
+#include "tests/rig/Playthrough.h"
+#include "tests/support/Hands.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace {
+
+using Banner = BigMessage::Kind;
+using Difficulty = Playthrough::Difficulty;
+
+constexpr float kLongestBattle = 900.0f; // seconds
+
+struct Battle {
+    std::optional<Banner> result; // none if it would not end
+    float seconds = 0.0f;
+    float hullLost = 0.0f; // repairs not counted
+};
+
+CKMissionFile MissionFile(int number)
+{
+    CKMissionFile file;
+    file.LoadMissionFile(fmt::format("mission{}.txt", number));
+    return file;
+}
+
+bool IsAnnounced(Banner banner)
+{
+    for (const BigMessage& message : BigMessage::Posted())
+        if (message.kind == banner)
+            return true;
+    return false;
+}
+
+// Until the mission in play is decided.
+Battle Fight(
+    Playthrough& play, const std::function<void()>& watch = [] {})
+{
+    Battle battle;
+    float hull = play.Hud().Hull();
+    play.RunUntil(
+        [&] {
+            battle.seconds += play.step;
+            const float before = std::exchange(hull, play.Hud().Hull());
+            battle.hullLost += std::max(before - hull, 0.0f);
+            watch();
+            for (const Banner result : {Banner::Victory, Banner::Defeat})
+                if (IsAnnounced(result))
+                    battle.result = result;
+            return battle.result.has_value();
+        },
+        kLongestBattle);
+    return battle;
+}
+
+int FleetsArrived()
+{
+    return static_cast<int>(std::ranges::count_if(
+        fighterList, [](const CKGameObject* object) { return dynamic_cast<const CKFlagship*>(object); }));
+}
+
+class CampaignMission : public testing::TestWithParam<int> {
+protected:
+    CampaignMission()
+    {
+        play.Start();
+        play.EnterMission(GetParam());
+    }
+
+    Playthrough play;
+};
+
+TEST_P(CampaignMission, IsWonOnNoviceAfterItsLastFleet)
+{
+    const Autopilot pilot(play);
+    Photographer photographer(play);
+    const Battle battle = Fight(play, [&] { photographer.Watch(); });
+
+    EXPECT_EQ(battle.result, Banner::Victory);
+    // A gate that falls silent too long hands the player the victory halfway.
+    EXPECT_EQ(FleetsArrived(), std::ssize(MissionFile(GetParam()).fleets));
+    EXPECT_THAT(battle.seconds, testing::AllOf(testing::Gt(90.0f), testing::Lt(400.0f)));
+    EXPECT_THAT(play.log.Complaints(), testing::IsEmpty());
+
+    ASSERT_TRUE(photographer.Best());
+    photographer.Best()->SaveToGallery(fmt::format("mission{:02}", GetParam()));
+}
+
+TEST_P(CampaignMission, IsLostByAPilotWhoDoesNothing)
+{
+    EXPECT_EQ(Fight(play).result, Banner::Defeat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, CampaignMission, testing::Range(1, kMissionCount + 1),
+                         testing::PrintToStringParamName());
+
+TEST(Campaign, CostsMoreHullOnSupermanThanOnNovice)
+{
+    const auto hullLost = [](Difficulty difficulty) {
+        float sum = 0.0f;
+        for (const int mission : {5, 7}) {
+            Playthrough play;
+            play.Start();
+            play.EnterMission(mission, difficulty);
+            const Autopilot pilot(play);
+            sum += Fight(play).hullLost;
+        }
+        return sum;
+    };
+    const float onNovice = hullLost(Difficulty::Novice);
+    EXPECT_GT(hullLost(Difficulty::Superman), onNovice);
+}
+
+TEST(Campaign, ACarrierCanBeBroughtDownFromTheCockpit)
+{
+    Playthrough play;
+    play.Start();
+    play.EnterMission(3);
+    hands::TapKey(SDL_SCANCODE_W);
+
+    std::optional<Autopilot> pilot(play);
+    Photographer photographer(play);
+    const auto isDown = [&] {
+        photographer.Watch();
+        return IsAnnounced(Banner::FlagshipDestroyed);
+    };
+    ASSERT_TRUE(play.RunUntil(isDown, kLongestBattle));
+    ASSERT_TRUE(photographer.Best());
+    photographer.Best()->SaveToGallery("cockpit");
+
+    pilot.reset(); // or it would turn away to the next ship
+    play.Run(1.3f);
+    play.Picture().SaveToGallery("flagship-death");
+}
+
+TEST(Campaign, LeadsFromANewGameThroughEveryMissionToTheRecords)
+{
+    Playthrough play;
+    settings.allLevels = false;
+    play.Start();
+    play.WaitForScreen("main_menu");
+    play.Click("new_game");
+    play.ChooseDifficulty(Difficulty::Novice);
+
+    const Autopilot pilot(play);
+    int score = 0;
+    for (int index = 0; index < kMissionCount; ++index) {
+        SCOPED_TRACE(fmt::format("mission {}", index + 1));
+        play.LeaveBriefing();
+        ASSERT_EQ(settings.missionIndex, index);
+        ASSERT_EQ(Fight(play).result, Banner::Victory);
+        const int before = std::exchange(score, play.Hud().GetScore());
+        EXPECT_GT(score, before);
+    }
+
+    play.WaitForScreen("credits");
+    hands::Type("Autopilot");
+    play.Run(0.5f);
+    hands::TapKey(SDL_SCANCODE_RETURN);
+    play.Run(0.5f);
+    EXPECT_THAT(play.log.Complaints(), testing::IsEmpty());
+
+    play.Restart();
+    EXPECT_GE(settings.levelsUnlocked, kMissionCount);
+}
+
+TEST(Campaign, UsesEveryShipWeaponAndBonus)
+{
+    const Playthrough play;
+    std::set<int> fighters, destroyers, flagships, bonuses;
+    std::set<bool> beamGuns, swarmRockets;
+    const auto collect = [](const ShipGroups& groups, std::set<int>& types) {
+        for (const std::vector<int>& group : groups)
+            std::ranges::copy_if(group, std::inserter(types, types.end()),
+                                 [](int type) { return type >= 0; });
+    };
+
+    for (int number = 1; number <= kMissionCount; ++number) {
+        const CKMissionFile file = MissionFile(number);
+        beamGuns.insert(file.laserKind >= 5);
+        swarmRockets.insert(file.rocketKind >= 5);
+        for (const CKFleet& fleet : file.fleets) {
+            flagships.insert(fleet.flagshipType);
+            collect(fleet.fighterGroups, fighters);
+            collect(fleet.destroyerGroups, destroyers);
+        }
+
+        float total = 0.0f;
+        for (const auto& [name, weight] : file.bonusWeights) {
+            // A misspelt name would pass for the first bonus.
+            EXPECT_EQ(BonusCodeFromName(name) == 0, name == "TimeDown") << name;
+            bonuses.insert(BonusCodeFromName(name));
+            total += weight;
+        }
+        EXPECT_NEAR(total, 1.0f, 1e-4f) << "mission " << number;
+    }
+
+    EXPECT_THAT(fighters, testing::SizeIs(CKFighter::kTypeCount));
+    EXPECT_THAT(destroyers, testing::SizeIs(CKDestroyer::kTypeCount));
+    EXPECT_THAT(flagships, testing::SizeIs(CKFlagship::kTypeCount));
+    EXPECT_THAT(bonuses, testing::SizeIs(CKBonuses::kKindCount));
+    EXPECT_THAT(beamGuns, testing::SizeIs(2));
+    EXPECT_THAT(swarmRockets, testing::SizeIs(2));
+}
+
+} // namespace

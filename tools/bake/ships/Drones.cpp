@@ -74,13 +74,15 @@ struct Drone {
     const char* name;
     Shape (*shape)();
     float scale; // at which the game shows it
+    int boxes = 1;
 };
 
 constexpr Drone kDrones[]{
     {"fighter9", Urchin, 1.0f},
     {"fighter11", Trident, 1.0f},
     {"fighter12", Wheel, 1.0f},
-    {"fighter13", Sentry, 3.0f},
+    // It stands still, and a single flat face could lie just where every bolt steps over it.
+    {"fighter13", Sentry, 3.0f, 4},
 };
 
 } // namespace
@@ -95,7 +97,7 @@ void AddDrones(Oven& oven)
     for (const Drone& drone : kDrones)
         oven.AddBatch(drone.name, [&] {
             PutModel(oven, drone.name, drone.shape().Aimed(kUp).WithBeacon(),
-                     {.part = "fighter", .tile = 4.5f / drone.scale, .boxes = 1});
+                     {.part = "fighter", .tile = 4.5f / drone.scale, .boxes = drone.boxes});
         });
 }
 

@@ -4,6 +4,7 @@ find_package(Threads REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
 
 pkg_check_modules(BACK_ENDS REQUIRED IMPORTED_TARGET sdl2 epoxy openal sndfile)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)

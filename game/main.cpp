@@ -4,6 +4,7 @@
 #include "Korvel/core/KRandom.h"
 #include "game/KGame.h"
 #include "launcher/KStartDialog.h"
+#include "platform/DisplayConnection.h"
 #include "platform/Files.h"
 #include "platform/InstanceLock.h"
 #include "platform/Shell.h"
@@ -43,6 +44,7 @@ int main()
     Status status = Status::Ok;
     if (const platform::InstanceLock lock("HR2_started"); !lock.HeldByAnother()) {
         platform::EnterFolderHolding(kEngineFolder);
+        const platform::DisplayConnection display;
         const StartChoice choice = RunStartDialog(CKGame::kTitle);
         if (choice == StartChoice::Start)
             status = Play();

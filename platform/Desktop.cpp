@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/DisplayConnection.h"
+
 #include <SDL.h>
 
 namespace platform {
@@ -7,7 +9,8 @@ namespace platform {
 Desktop Desktop::Query()
 {
     Desktop desktop;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    const DisplayConnection display;
+    if (!display.IsOpen())
         return desktop;
 
     SDL_DisplayMode mode;
@@ -16,8 +19,6 @@ Desktop Desktop::Query()
     for (int index = 0; index < SDL_GetNumDisplayModes(0); ++index)
         if (SDL_GetDisplayMode(0, index, &mode) == 0)
             desktop.modes.emplace_back(mode.w, mode.h);
-
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return desktop;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include "platform/DisplayConnection.h"
 #include "platform/Files.h"
 #include "platform/Icon.h"
 
@@ -32,20 +33,20 @@ struct Window::Native {
             SDL_GL_DeleteContext(context);
         if (window)
             SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    DisplayConnection display;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 };
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    auto native = std::make_unique<Native>();
+    if (!native->display.IsOpen()) {
         error = SDL_GetError();
         return nullptr;
     }
-    auto native = std::make_unique<Native>();
     if (FellBackOffScreen()) {
         error = "no display was found";
         return nullptr;

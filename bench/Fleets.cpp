@@ -21,7 +21,7 @@ std::vector<Stage::Fleet> Armada()
         {kGate, {-150.0f, -60.0f, -110.0f}, {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 6}},
         {kGate, {-150.0f, 100.0f, -40.0f}, {7, 6, 5, 4, 3, 2, 1, 0, 1, 0, 6}},
         {kGate, {-110.0f, 20.0f, -160.0f}, {1, 0, 6, 1, 5, 0, 7, 1, 6, 0}},
-        {kGate, {-130.0f, -70.0f, -40.0f}, {kBoltDrone}},
+        {kGate, {-130.0f, -70.0f, -40.0f}, {kBoltDrone, kBoltDrone}},
         {kGate, {-100.0f, 80.0f, -100.0f}, {kBoltDrone}},
     };
 }

@@ -23,6 +23,23 @@ void Describe(Attribute attribute, GLint size, size_t offset)
                           reinterpret_cast<const void*>(offset));
 }
 
+void DrawTriangles(size_t count, size_t byteOffset)
+{
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * count), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(byteOffset));
+}
+
+// The point that the matrix takes to x = y = w = 0, in homogeneous coordinates. A matrix that mirrors gives
+// it the opposite sign, just as it turns fronts into backs.
+glm::vec4 EyeOf(const glm::mat4& toClip)
+{
+    const auto minor = [&](int a, int b, int c) {
+        const auto column = [&](int i) { return glm::vec3(toClip[i].x, toClip[i].y, toClip[i].w); };
+        return glm::dot(column(a), glm::cross(column(b), column(c)));
+    };
+    return {-minor(1, 2, 3), minor(0, 2, 3), -minor(0, 1, 3), minor(0, 1, 2)};
+}
+
 } // namespace
 
 VertexBuffers::VertexBuffers(VertexFormat format)
@@ -44,21 +61,47 @@ VertexBuffers::VertexBuffers(VertexFormat format)
 }
 
 Geometry::Geometry(std::span<const MeshVertex> vertices, std::span<const VertexIndex> indices)
-    : indexCount(static_cast<int>(indices.size()))
 {
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
     for (const MeshVertex& vertex : vertices)
         radius = std::max(radius, glm::length(vertex.position));
+
+    triangles.reserve(indices.size() / 3);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return vertices[indices[i + n]].position; };
+        const glm::vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        triangles.push_back(
+            {glm::vec4(normal, -glm::dot(normal, corner(0))), {indices[i], indices[i + 1], indices[i + 2]}});
+    }
 }
 
 void Geometry::Draw() const
 {
     glBindVertexArray(buffers.layout);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+    DrawTriangles(triangles.size(), 0);
 }
 
-size_t GeometryStream::Fill::Append(unsigned binding, std::span<const std::byte> bytes)
+void FrontFaceStream::Draw(const Geometry& geometry, const glm::mat4& toClip)
+{
+    // Each is written, and kept only if it counts: a branch would be guessed wrong half the time.
+    const glm::vec4 eye = EyeOf(toClip);
+    chosen.resize(std::max(chosen.size(), geometry.triangles.size()));
+    size_t count = 0;
+    for (const Geometry::Triangle& triangle : geometry.triangles) {
+        chosen[count] = triangle.corners;
+        count += glm::dot(triangle.plane, eye) > 0.0f;
+    }
+    if (count == 0)
+        return;
+
+    glBindVertexArray(geometry.buffers.layout);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    DrawTriangles(count, fill.Append(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(chosen).first(count))));
+}
+
+size_t BufferFill::Append(unsigned binding, std::span<const std::byte> bytes)
 {
     if (used + bytes.size() > capacity) {
         capacity = std::max(kStreamCapacity, bytes.size());

@@ -3,8 +3,12 @@
 #include "platform/GlObject.h"
 #include "platform/Vertex.h"
 
+#include <glm/mat4x4.hpp>
+
+#include <array>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +24,18 @@ struct VertexBuffers {
     GlObject indices{GlObject::Kind::Buffer};
 };
 
+// Room in a buffer for lists that are drawn once. Each is written behind the one before, so the device never
+// has to finish with earlier ones first; when the room is used up it is swapped for fresh.
+class BufferFill {
+public:
+    // Writes to the buffer bound to `binding`, and tells at which offset.
+    size_t Append(unsigned binding, std::span<const std::byte> bytes);
+
+private:
+    size_t used = 0;
+    size_t capacity = 0;
+};
+
 // A triangle list that stays on the device. It must not outlive the window.
 class Geometry {
 public:
@@ -27,19 +43,37 @@ public:
 
     // How far the farthest vertex is from the origin.
     float Radius() const { return radius; }
-
-private:
-    friend class GraphicsDevice;
+    size_t TriangleCount() const { return triangles.size(); }
 
     void Draw() const;
 
+private:
+    friend class FrontFaceStream;
+
+    struct Triangle {
+        glm::vec4 plane; // positive in front
+        std::array<VertexIndex, 3> corners;
+    };
+
     VertexBuffers buffers{VertexFormat::Mesh};
-    int indexCount;
+    std::vector<Triangle> triangles;
     float radius = 0.0f;
 };
 
-// Draws triangles that are in memory. Each list is written behind the one before, so the device never has
-// to finish with earlier ones first; when the buffers are full they are swapped for fresh ones.
+// Draws only those triangles of a geometry that face the eye. The device would drop the others too, but not
+// before it had shaded their corners, and a software renderer does that on one thread.
+class FrontFaceStream {
+public:
+    // The matrix takes the geometry into the engine's clip space.
+    void Draw(const Geometry& geometry, const glm::mat4& toClip);
+
+private:
+    GlObject buffer{GlObject::Kind::Buffer};
+    BufferFill fill;
+    std::vector<std::array<VertexIndex, 3>> chosen;
+};
+
+// Draws triangles that are in memory.
 class GeometryStream {
 public:
     explicit GeometryStream(VertexFormat format) : buffers(format) {}
@@ -51,19 +85,11 @@ public:
     }
 
 private:
-    struct Fill {
-        // Writes to the buffer bound to `binding`, and tells at which offset.
-        size_t Append(unsigned binding, std::span<const std::byte> bytes);
-
-        size_t used = 0;
-        size_t capacity = 0;
-    };
-
     void Draw(std::span<const std::byte> vertices, size_t stride, std::span<const VertexIndex> indices);
 
     VertexBuffers buffers;
-    Fill vertexFill;
-    Fill indexFill;
+    BufferFill vertexFill;
+    BufferFill indexFill;
 };
 
 } // namespace platform

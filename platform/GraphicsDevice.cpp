@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kEverywhere = std::numeric_limits<float>::infinity();
 
+constexpr size_t kTrianglesWorthSifting = 200; // for those that face away
+constexpr size_t kTrianglesPerDispatch = 12000;
+
 // Four filtered reads cover sixteen pixels, so a star does not flicker as it crosses the small picture.
 constexpr std::string_view kShrink = R"(
 vec4 shade()
@@ -196,6 +199,19 @@ void GraphicsDevice::EndMultisampling()
     SetTarget(nullptr);
 }
 
+void GraphicsDevice::Dispatch()
+{
+    if (std::exchange(trianglesWaiting, 0) > 0)
+        glFlush();
+}
+
+void GraphicsDevice::CountTriangles(size_t count)
+{
+    trianglesWaiting += count;
+    if (trianglesWaiting > kTrianglesPerDispatch)
+        Dispatch();
+}
+
 void GraphicsDevice::Present()
 {
     backBuffer->EndMultisampling();
@@ -299,14 +315,21 @@ bool GraphicsDevice::PrepareDraw(VertexFormat format, LightMask lights)
 
 void GraphicsDevice::Draw(const Geometry& geometry)
 {
-    if (PrepareDraw(VertexFormat::Mesh, LightsWithin(geometry.Radius())))
+    if (!PrepareDraw(VertexFormat::Mesh, LightsWithin(geometry.Radius())))
+        return;
+    if (state.cull == Cull::Back && geometry.TriangleCount() > kTrianglesWorthSifting)
+        frontFaces.Draw(geometry, scene.projection * scene.view * scene.world);
+    else
         geometry.Draw();
+    CountTriangles(geometry.TriangleCount());
 }
 
 void GraphicsDevice::Draw(std::span<const MeshVertex> vertices, std::span<const VertexIndex> indices)
 {
-    if (PrepareDraw(VertexFormat::Mesh, LightsWithin(kEverywhere)))
-        meshStream.Draw(vertices, indices);
+    if (!PrepareDraw(VertexFormat::Mesh, LightsWithin(kEverywhere)))
+        return;
+    meshStream.Draw(vertices, indices);
+    CountTriangles(indices.size() / 3);
 }
 
 void GraphicsDevice::Draw(std::span<const ScreenVertex> vertices, std::span<const VertexIndex> indices)

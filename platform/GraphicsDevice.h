@@ -54,6 +54,9 @@ public:
     void ClearDepth();
     // What is drawn from here on has one sample a pixel, and must not test depth.
     void EndMultisampling();
+    // Lets the device start on what has been drawn so far, while the caller prepares the rest. It does so by
+    // itself after every few thousand triangles.
+    void Dispatch();
     void Present();
 
     // The picture so far, valid until the next call. It is handed over, not copied: the caller must go on to
@@ -83,6 +86,7 @@ private:
     void Clear(unsigned buffers);
     Program* FindProgram(const ProgramKey& key, std::string& error);
     bool PrepareDraw(VertexFormat format, LightMask lights);
+    void CountTriangles(size_t count);
     LightMask LightsWithin(float radius) const;
 
     Window& window;
@@ -93,6 +97,8 @@ private:
     std::vector<GlObject> samplers; // for each filter, each way of addressing
     GeometryStream meshStream{VertexFormat::Mesh};
     GeometryStream screenStream{VertexFormat::Screen};
+    FrontFaceStream frontFaces;
+    size_t trianglesWaiting = 0; // since the last dispatch
 
     std::vector<ShaderCode> shaders; // by `ShaderId`
     std::map<ProgramKey, std::unique_ptr<Program>> programs;

@@ -11,6 +11,9 @@ using platform::RenderState;
 
 namespace {
 
+// A part with more is a batch of its own.
+constexpr size_t kBatchVertices = 4096;
+
 constexpr RenderState kOpaque{
     .depthTest = true,
     .depthWrite = true,
@@ -83,6 +86,7 @@ void CKRenderQueues::DrawLayer(int layer, platform::Filter filter)
 {
     DrawQueue(layers[layer].opaque, Filtered(kOpaque, filter));
     DrawQueue(layers[layer].translucent, Filtered(kTranslucent, filter));
+    device.Dispatch();
 }
 
 void CKRenderQueues::DrawQueue(std::span<const Entry> queue, const RenderState& state)
@@ -94,6 +98,7 @@ void CKRenderQueues::DrawQueue(std::span<const Entry> queue, const RenderState& 
         for (const platform::EffectPass& pass : effect->passes) {
             device.SetState(pass.AppliedTo(state));
             std::for_each(first, last, [this](const Entry& entry) { DrawPart(entry); });
+            FlushBatch();
         }
         first = last;
     }
@@ -105,15 +110,40 @@ void CKRenderQueues::DrawPart(const Entry& entry)
     platform::Textures bound{};
     for (size_t stage = 0; const int unit : entry.effect->stageUnits)
         bound[unit] = StageTexture(part, stage++);
-    device.SetTextures(bound);
-    device.SetWorld(part.worldMatrix.Columns());
 
     if (const CKStaticBuffers* buffers = part.GetStaticBuffers()) {
+        FlushBatch();
+        device.SetTextures(bound);
+        device.SetWorld(part.worldMatrix.Columns());
         device.Draw(OnDevice(*buffers));
     } else {
-        const std::span<const MeshVertex> vertices = part.GetVertices();
-        device.Draw(vertices, part.GetIndices());
+        AddToBatch(part, bound);
     }
+}
+
+void CKRenderQueues::AddToBatch(const CKMesh& part, const platform::Textures& bound)
+{
+    const std::span<const MeshVertex> vertices = part.GetVertices();
+    if (bound != batch.textures || part.worldMatrix.Columns() != batch.world.Columns() ||
+        batch.vertices.size() + vertices.size() > kBatchVertices) {
+        FlushBatch();
+        batch.textures = bound;
+        batch.world = part.worldMatrix;
+    }
+    for (const VertexIndex index : part.GetIndices())
+        batch.indices.push_back(static_cast<VertexIndex>(batch.vertices.size() + index));
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+}
+
+void CKRenderQueues::FlushBatch()
+{
+    if (batch.vertices.empty())
+        return;
+    device.SetTextures(batch.textures);
+    device.SetWorld(batch.world.Columns());
+    device.Draw(batch.vertices, batch.indices);
+    batch.vertices.clear();
+    batch.indices.clear();
 }
 
 const platform::Texture* CKRenderQueues::StageTexture(const CKMesh& part, size_t stage)

@@ -17,7 +17,7 @@ constexpr float kRadius = 190.0f; // the game draws it six times as large, just 
 constexpr int kFacePixels = 768;
 constexpr int kMediumPixels = 320;
 constexpr int kCoarsePixels = 128;
-constexpr int kFaceQuads = 12;
+constexpr int kFaceQuads = 6;
 // The fields run this many pixels past a face's edge, so that shadows can cross it.
 constexpr int kMargin = 20;
 constexpr int kFieldPixels = kFacePixels + 2 * kMargin;

@@ -8,7 +8,6 @@ namespace bake {
 
 namespace {
 
-constexpr int kColumns = 128;
 constexpr float kHaloInside = 0.985f, kHaloOutside = 1.13f; // in radii of the limb
 constexpr float kRingsInside = 1.22f, kRingsOutside = 1.78f;
 
@@ -36,6 +35,8 @@ struct Portrait {
 
     float distance;
     int pixels;
+    int columns; // round the limb. Small triangles are dear, and the halo hides the corners of the outline.
+    int rows;
 };
 
 Vec3 Outward(float turns)
@@ -45,7 +46,7 @@ Vec3 Outward(float turns)
 
 Mesh Globe(const World& world, const Portrait& portrait)
 {
-    return Mesh::Surface(kColumns, 24, [&](Vec2 at) {
+    return Mesh::Surface(portrait.columns, portrait.rows, [&](Vec2 at) {
         const float down = at.y * std::acos(portrait.LimbDepth() - 0.08f);
         const Vec3 point = Vec3(std::cos(down), 0.0f, 0.0f) + Outward(at.x) * std::sin(down);
         return MeshVertex{.position = point,
@@ -59,7 +60,7 @@ Mesh Globe(const World& world, const Portrait& portrait)
 // A flat ring around the limb. Its v is 0 on the limb and 1 where the air ends.
 Mesh Halo(const World& world, const Portrait& portrait)
 {
-    return Mesh::Surface(kColumns, 1, [&](Vec2 at) {
+    return Mesh::Surface(portrait.columns, 1, [&](Vec2 at) {
         const float radius = glm::mix(kHaloInside, kHaloOutside, at.y);
         const Vec3 depth(portrait.LimbDepth(), 0.0f, 0.0f), out = Outward(at.x) * portrait.LimbRadius();
         return MeshVertex{.position = depth + out * radius,
@@ -133,7 +134,7 @@ void AddBody(Oven& oven, const World& world, const Portrait& portrait)
         if (world.rings) {
             const Matrix tilt = Matrix::Turning({0, 0, 1}, Normalize(world.pole));
             oven.Put("Textures/" + name + "_rings.tga", RingsPicture(world).Tga());
-            add("rings", Mesh::Ring(kRingsInside, kRingsOutside, 2 * kColumns).Transformed(tilt),
+            add("rings", Mesh::Ring(kRingsInside, kRingsOutside, 2 * portrait.columns).Transformed(tilt),
                 {name + "_rings.tga"}, true);
         }
         oven.Put("Objects/" + name + ".a3d", MeshFile(parts));
@@ -146,12 +147,12 @@ void AddBody(Oven& oven, const World& world, const Portrait& portrait)
 void AddPlanet(Oven& oven, const World& world)
 {
     // Its surface is 410 from the player, and its radius 300.
-    AddBody(oven, world, {.distance = 710.0f / 300.0f, .pixels = 1024});
+    AddBody(oven, world, {.distance = 710.0f / 300.0f, .pixels = 1024, .columns = 64, .rows = 10});
 }
 
 void AddMoon(Oven& oven, const World& world)
 {
-    AddBody(oven, world, {.distance = 14.0f, .pixels = 256});
+    AddBody(oven, world, {.distance = 14.0f, .pixels = 256, .columns = 32, .rows = 5});
 }
 
 } // namespace bake

@@ -36,7 +36,6 @@ void CKHudLock::Drop()
 {
     target = ObjectId::None;
     lockTimer = 0.0f;
-    announced = false;
 }
 
 void CKHudLock::Update(Vec2 aim, float dt)
@@ -54,6 +53,7 @@ void CKHudLock::Update(Vec2 aim, float dt)
     if (target != ObjectId::None)
         RocketLock{ObjectId::None}.Post();
     Drop();
+    announced = false;
     Rest(aim);
 }
 

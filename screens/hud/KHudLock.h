@@ -35,5 +35,5 @@ private:
     ObjectId target = ObjectId::None;
     float lockTimer = 0.0f;
     std::optional<size_t> shownRing;
-    bool announced = false;
+    bool announced = false; // once for a run of locks, until the ring has been at rest
 };

@@ -349,9 +349,13 @@ TEST_F(Hud, ACandidateIsLockedAfterASecondAndHeldUntilItIsGone)
     Frame(LockCandidate{other.Id()});
     EXPECT_THAT(BusText("rockets"), ElementsAre(locked));
 
-    Frame(kRocketsSent);
+    // The next lock on a ship that stays in the sights goes without the fanfare.
+    audio.soundManager.StopAll();
+    Frame(kRocketsSent, candidate);
     EXPECT_THAT(BusText("rockets"), IsEmpty());
     Run(1.1f, candidate);
+    EXPECT_THAT(BusText("rockets"), ElementsAre(locked));
+    EXPECT_FALSE(Plays("done.wav"));
     ship.reset();
     Frame();
     EXPECT_THAT(BusText("rockets"), ElementsAre(testing::StartsWith("clear_target")));

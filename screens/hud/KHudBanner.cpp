@@ -1,5 +1,7 @@
 #include "screens/hud/KHudBanner.h"
 
+#include "Korvel/core/KSettings.h"
+
 #include <algorithm>
 
 namespace {
@@ -43,7 +45,7 @@ bool CKHudBanner::Update(float seconds)
     travelled += (kStartSpeed + kAcceleration * timer) * seconds;
     const Vec2 middle = ScreenCentre() - Scaled({0.0f, style.height});
     left.ShowCentred({travelled - left.HalfSize().x, middle.y});
-    right.ShowCentred({ScreenSize().x - travelled + right.HalfSize().x, middle.y});
+    right.ShowCentred({Vec2(settings.ScreenSize()).x - travelled + right.HalfSize().x, middle.y});
     if (travelled >= middle.x && id >= 0 && id < std::ssize(texts))
         texts[id].ShowCentred(middle);
     return false;

@@ -5,14 +5,9 @@
 
 #include <algorithm>
 
-Vec2 ScreenSize()
-{
-    return {settings.screenWidth, settings.screenHeight};
-}
-
 Vec2 ScreenCentre()
 {
-    return glm::floor(ScreenSize() / 2.0f);
+    return settings.ScreenSize() / 2;
 }
 
 int LitMarks(float fraction, int count)

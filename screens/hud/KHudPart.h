@@ -14,7 +14,6 @@ inline Vec2 Scaled(Vec2 pixels)
 }
 
 // In plain pixels.
-Vec2 ScreenSize();
 Vec2 ScreenCentre();
 
 // How many of `count` marks stand for the fraction. The last stays lit until nothing at all is left.

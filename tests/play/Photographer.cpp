@@ -14,11 +14,12 @@
 
 namespace {
 
-constexpr float kImprovement = 1.15f;
+constexpr float kImprovement = 1.25f;
 constexpr float kClearingTime = 1.0f; // seconds, for a glare to fade or the zoom to ease back
+constexpr float kVeiledWorth = 0.4f;
 constexpr float kBannerTime = 3.0f;
-constexpr float kLargestUseful = 0.35f; // half a ship's size over its distance
-constexpr float kTooClose = 25.0f;
+constexpr float kLargestUseful = 0.75f; // half a ship's size over its distance
+constexpr float kTooClose = 35.0f;
 
 // From -1 to 1 across the picture and down it.
 Vec2 PlaceOf(const Vec3& point)
@@ -52,7 +53,7 @@ float ShipMerit()
         const float distance = Length(ship->position);
         const float size = Length(ship->boundingBox.GetHalfExtent()) / distance;
         if (distance > kTooClose && !IsBehindOwnShip(ship->position))
-            merit += std::pow(std::min(size, kLargestUseful), 1.5f) * Centrality(ship->position);
+            merit += std::pow(std::min(size, kLargestUseful), 2.0f) * Centrality(ship->position);
     }
     return merit;
 }
@@ -71,9 +72,10 @@ float Merit()
 
 void Photographer::Watch()
 {
-    if (!IsViewClear())
+    const float clarity = IsViewClear() ? 1.0f : kVeiledWorth;
+    if (settings.viewRange > kNoZoom || BigMessage::Posted().Any())
         return;
-    if (const float merit = Merit(); merit > bestMerit * kImprovement) {
+    if (const float merit = clarity * Merit(); merit > bestMerit * kImprovement) {
         bestMerit = merit;
         best = play.Picture();
     }

@@ -10,7 +10,7 @@ pass
             vec3 seen = texture(tex0, uv).rgb;
             float peak = max(seen.r, max(seen.g, seen.b));
             float brightness = mix(peak, dot(seen, vec3(0.3, 0.5, 0.2)), 0.35);
-            return vec4(seen * smoothstep(0.4, 0.92, brightness), 1.0);
+            return vec4(seen * smoothstep(0.55, 1.0, brightness), 1.0);
         }
     end
 

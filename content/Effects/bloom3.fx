@@ -7,7 +7,7 @@ pass
     vertex
         vec4 prepare()
         {
-            return 1.35 * mix(vec4(1.0), color, 0.3);
+            return 1.15 * mix(vec4(1.0), color, 0.3);
         }
     end
     fragment

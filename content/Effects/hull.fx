@@ -26,7 +26,7 @@ pass
 
             // Edges catch the light of the sky, which parts a hull from the dark behind it.
             float grazing = 1.0 - facing;
-            vec3 rim = (vec3(0.14, 0.18, 0.26) + ambient * 0.3) * grazing * grazing * grazing * plating.r;
+            vec3 rim = (vec3(0.22, 0.26, 0.34) + ambient * 0.5) * grazing * grazing * grazing * plating.r;
 
             // Polished metal mirrors a made-up sky: a bright band, as of a galaxy seen edge-on.
             float band = max(1.0 - 2.2 * abs(dot(reflect(-toEye, normal), toSun) - 0.25), 0.0);
@@ -43,9 +43,13 @@ pass
         vec4 prepare()
         {
             vec3 lamps = vec3((ivec3(uv2.x) >> ivec3(16, 8, 0)) & 255) / 127.5;
-            // A distant ship is lit more generously, or its shaded side would be lost against the sky.
-            float fill = 0.08 + 0.22 * smoothstep(30.0, 200.0, distance(eye, worldPosition));
-            vec3 flashes = pointLightsAt(worldPosition, worldNormal);
+            // Where the sun does not reach, a lamp above the viewer's left shoulder does, or a shaded ship
+            // would be a flat patch as dark as the nebula.
+            float shaded = 1.0 - smoothstep(0.0, 0.7, dot(worldNormal, toSun));
+            float key = max(dot(mat3(view) * worldNormal, vec3(-0.45, 0.75, -0.48)), 0.0);
+            float fill = 0.1 + 0.8 * shaded * key + 0.16 * smoothstep(30.0, 200.0, distance(eye, worldPosition));
+            // Flashes are white, and come by the handful. At full strength they would bleach the paint.
+            vec3 flashes = pointLightsAt(worldPosition, worldNormal) * vec3(0.42, 0.3, 0.2);
             return vec4(ambient * 0.6 + fill + lamps * 1.5 + flashes, 1.0);
         }
     end

@@ -2,7 +2,7 @@
 texture tex0
 
 pass
-    blend one one
+    blend one invsrccolor
     address clamp
     depthtest off
     filter linear
@@ -10,7 +10,7 @@ pass
         vec4 prepare()
         {
             float depth = (view * vec4(worldPosition, 1.0)).z;
-            return vec4(mix(0.35, 1.0, smoothstep(2.0, 20.0, depth)));
+            return vec4(mix(0.22, 1.0, smoothstep(2.0, 36.0, depth)));
         }
     end
     fragment

@@ -2,14 +2,14 @@
 texture tex0
 
 pass
-    blend one one
+    blend one invsrccolor
     address clamp
     filter linear
     vertex
         vec4 prepare()
         {
             float facing = abs(dot(worldNormal, normalize(eye - worldPosition)));
-            return vec4(0.7 * smoothstep(0.05, 0.9, facing));
+            return vec4(0.85 * smoothstep(0.05, 0.9, facing));
         }
     end
     fragment

@@ -11,7 +11,7 @@ pass
         {
             float life = color.a;
             float near = smoothstep(3.0, 16.0, distance(eye, worldPosition));
-            return vec4(mix(0.35 * color.rgb, vec3(0.14, 0.3, 0.55), life * life) * life * near, 1.0);
+            return vec4(mix(0.35 * color.rgb, vec3(0.14, 0.3, 0.55), life * life) * 0.6 * life * near, 1.0);
         }
     end
     fragment

@@ -2,7 +2,7 @@
 texture tex0
 
 pass
-    blend one one
+    blend one invsrccolor
     address wrap
     filter linear
     vertex

@@ -1,10 +1,21 @@
-// Contrails and rocket ribbons: the texture alone, added to the picture, from either side.
+// Contrails and rocket ribbons, seen from either side. They thin out near the eye, where they would fill the view.
 texture tex0
 
 pass
-    blend srcalpha one
+    blend one invsrccolor
     depthwrite off
     cull none
-    lighting off
-    color texture
-    alpha texture
+    address clamp
+    filter linear
+    vertex
+        vec4 prepare()
+        {
+            return vec4((view * vec4(worldPosition, 1.0)).z / 26.0);
+        }
+    end
+    fragment
+        vec4 shade()
+        {
+            return texture(tex0, uv) * clamp(prepared.x, 0.0, 1.0);
+        }
+    end

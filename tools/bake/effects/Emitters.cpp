@@ -45,12 +45,12 @@ const EmitterObject kObjects[]{
     {"iskry",  {{.stuff = kSparks, .size = 0.014f, .life = 0.7f}}},
     {"iskry2", {{.stuff = kSparks, .size = 0.016f, .life = 0.7f}}},
 
-    {"rocket_smoke",    {{.stuff = kVapour, .size = 0.85f, .life = 0.7f,  .spacing = 0.9f}}},
-    {"rocket_smoke_2",  {{.stuff = kVapour, .size = 1.0f,  .life = 0.55f, .spacing = 1.2f}}},
-    {"rocket_smoke2",   {{.stuff = kVapour, .size = 0.65f, .life = 0.35f, .spacing = 0.9f}}},
-    {"rocket_smoke2_2", {{.stuff = kVapour, .size = 0.8f,  .life = 0.3f,  .spacing = 1.2f}}},
-    {"rocket_smoke3",   {{.stuff = kFlame,  .size = 0.8f,  .life = 0.5f,  .spacing = 0.9f}}},
-    {"rocket_smoke4",   {{.stuff = kFlame,  .size = 1.0f,  .life = 0.6f,  .spacing = 1.1f}}},
+    {"rocket_smoke",    {{.stuff = kVapour, .size = 1.0f,  .life = 0.36f, .spacing = 0.45f}}},
+    {"rocket_smoke_2",  {{.stuff = kVapour, .size = 1.1f,  .life = 0.26f, .spacing = 0.55f}}},
+    {"rocket_smoke2",   {{.stuff = kVapour, .size = 0.8f,  .life = 0.17f, .spacing = 0.42f}}},
+    {"rocket_smoke2_2", {{.stuff = kVapour, .size = 0.9f,  .life = 0.13f, .spacing = 0.5f}}},
+    {"rocket_smoke3",   {{.stuff = kFlame,  .size = 0.8f,  .life = 0.26f, .spacing = 0.42f}}},
+    {"rocket_smoke4",   {{.stuff = kFlame,  .size = 1.0f,  .life = 0.3f,  .spacing = 0.5f}}},
 
     {"fighter_smoke", {
         {"particles",  kFlame, 1.2f, 0.5f, 0.6f, 40, 0.0f, 0.4f},
@@ -69,7 +69,7 @@ const EmitterObject kObjects[]{
     {"exp_sparks",     {{.stuff = kSparks, .size = 0.07f, .life = 1.6f, .scatter = 3.0f}}},
     {"exp_particles",  {{.stuff = kFlame, .size = 1.0f,  .life = 0.55f, .rate = 40, .scatter = 0.3f}}},
     {"exp_particles2", {{.stuff = kFlame, .size = 3.4f,  .life = 0.9f,  .rate = 30, .scatter = 1.0f}}},
-    {"exp_particles3", {{.stuff = kFlame, .size = 11.0f, .life = 1.9f,  .rate = 10, .scatter = 3.0f}}},
+    {"exp_particles3", {{.stuff = kFlame, .size = 17.0f, .life = 3.6f,  .rate = 5,  .scatter = 3.0f}}},
 
     {"destroyer_particles", {
         {.part = "particles",  .stuff = kFlame,  .size = 3.0f, .life = 2.2f, .rate = 240, .scatter = 24.0f},

@@ -81,8 +81,9 @@ public:
     {
     }
 
-    // The light that reaches the eye through a point of the picture, in -1..1.
-    Vec3 LightThrough(const Vec2& point) const
+    // The light that reaches the eye through a point of the picture, in -1..1, and in alpha how much is
+    // hidden.
+    Vec4 LightThrough(const Vec2& point) const
     {
         const Vec2 p = point / radius;
         const float halfChord = std::sqrt(glm::max(kBounds * kBounds - Dot(p, p), 0.0f));
@@ -95,7 +96,7 @@ public:
             light += absorbed * (Incandescence(gas.heat) + kSoot);
             clearness -= absorbed;
         }
-        return light;
+        return {light, 1.0f - clearness};
     }
 
 private:
@@ -131,14 +132,15 @@ private:
 Picture PaintFireball(int size, const Vec3& place, float time)
 {
     const Fireball fireball(place, time);
-    const Picture light = Picture::Paint(
-        size, size, [&](Vec2 uv) { return Vec4(fireball.LightThrough(uv * 2.0f - 1.0f), 1.0f); });
+    const Picture light =
+        Picture::Paint(size, size, [&](Vec2 uv) { return fireball.LightThrough(uv * 2.0f - 1.0f); });
     const Picture halo = light.Blurred(0.05f * float(size));
+    const float cover = 0.9f * SmoothStep(1.1f, 0.35f, time);
     const float fade = SmoothStep(1.02f, 0.75f, time);
     return Picture::Paint(size, size, [&](Vec2 uv) {
         const Vec3 sum = Vec3(light.Sample(uv)) + Vec3(halo.Sample(uv)) * Vec3(0.26f, 0.13f, 0.07f);
         const float border = SmoothStep(0.97f, 0.82f, Length(uv * 2.0f - 1.0f));
-        return Vec4((1.0f - glm::exp(-sum)) * fade * border, 1.0f);
+        return Vec4(1.0f - glm::exp(-sum), light.Sample(uv).a * cover) * fade * border;
     });
 }
 

@@ -79,7 +79,7 @@ float Corona(const Vec2& p, float r, float radius, float time)
 {
     const float threads = Ridged(Vec3(Normalize(p) * 3.0f, 3.0f * (r - radius) + 2.0f * time), 4, 15, 0.6f);
     const float inside = r < radius ? std::exp(7.0f * (r - radius)) : Bell(r - radius, 0.05f);
-    return 5.0f * Bell(r - radius, 0.016f) * threads + 3.5f * Cube(threads) * inside;
+    return 3.5f * Bell(r - radius, 0.016f) * threads * threads + 2.6f * Cube(threads) * inside;
 }
 
 Picture PaintWarpBurst(const Vec3& hue, float time)
@@ -109,10 +109,12 @@ Picture PaintWarpSwirl(const Vec3& hue, float time)
 
 Picture PaintScar(const Vec3& hue, float /*time*/)
 {
-    return PaintRound(128, hue, [](Vec2 p, float r) {
-        const float cracks = Cube(Ridged(Vec3(p * 3.0f, 0.5f), 4, 18));
-        const float ragged = r * (0.7f + 0.7f * Rays(p, 1.8f, 0.5f, 19));
-        return 7.0f * Bell(ragged, 0.16f) + (7.0f * cracks + 0.5f) * Bell(ragged, 0.45f);
+    return Picture::Paint(128, 128, [&](Vec2 uv) {
+        const Vec2 p = uv * 2.0f - 1.0f;
+        const float cracks = Cube(Ridged(Vec3(p * 3.5f, 0.5f), 4, 18));
+        const float ragged = Length(p) * (0.7f + 0.7f * Rays(p, 2.4f, 0.5f, 19));
+        const float energy = 6.0f * Bell(ragged, 0.1f) + 6.0f * cracks * Bell(ragged, 0.32f);
+        return Vec4(Shine(hue, energy), 0.92f * SmoothStep(0.9f, 0.35f, ragged)) * Vignette(Length(p));
     });
 }
 

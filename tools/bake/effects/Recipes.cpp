@@ -10,6 +10,10 @@ namespace bake::effects {
 namespace {
 
 constexpr std::string_view kPlainFx = "light_plain.fx";
+constexpr std::string_view kShotFx = "light_shot.fx";
+constexpr std::string_view kStreakFx = "light_streak.fx";
+constexpr std::string_view kWarpFx = "light_warp.fx";
+constexpr std::string_view kScarFx = "light_burn.fx";
 constexpr std::string_view kFireballFx = "light_fireball.fx";
 constexpr std::string_view kGlareFx = "light_glare.fx";
 constexpr std::string_view kPlumeFx = "light_plume.fx";
@@ -87,16 +91,16 @@ constexpr float kSwirlDelay = 0.45f;
 
 // clang-format off
 const Explosion kExplosions[]{
-    {"exp2",       8.0f,   1.2f,  kAmber},
-    {"exp2_2",     13.0f,  1.7f,  kEmber},
-    {"exp6",       36.0f,  1.9f,  kAmber},
-    {"exp7",       170.0f, 3.0f,  kAmber},
+    {"exp2",       11.0f,  1.4f,  kAmber},
+    {"exp2_2",     16.0f,  1.8f,  kEmber},
+    {"exp6",       42.0f,  2.1f,  kAmber},
+    {"exp7",       235.0f, 4.6f,  kAmber},
     {"exp2_bonus", 2.0f,   0.25f, kTeal},
 };
 
 const Flash kFlashes[]{
-    {"appearing",       kWarpBurst,     kMagenta, kPlainFx,    150.0f, kWarpSeconds, false},
-    {"appearing2",      kWarpSwirl,     kViolet,  kPlainFx,    120.0f, kWarpSeconds - kSwirlDelay},
+    {"appearing",       kWarpBurst,     kMagenta, kWarpFx,     150.0f, kWarpSeconds, false},
+    {"appearing2",      kWarpSwirl,     kViolet,  kWarpFx,     120.0f, kWarpSeconds - kSwirlDelay},
     {"exp5",            kSmallFireball, kPlain,   kFireballFx, 3.6f,   0.45f},
     {"small_exp",       kSmallFireball, kPlain,   kFireballFx, 2.4f,   0.6f},
     {"laser_exp",       kImpact,        kEmber,   kGlareFx,    0.8f,   0.35f},
@@ -123,8 +127,8 @@ const Streak kStreaks[]{
     {"laz6_big",     kBeam,    kEmber,   2.05f},
     {"laz6_big2",    kBeam,    kAmber,   2.05f},
     {"laz6_big3",    kBeam,    kMagenta, 2.05f},
-    {"rocket_tail",  kTrail,   kAzure,   0.7f},
-    {"rocket_tail2", kTrail,   kTeal,    0.5f},
+    {"rocket_tail",  kTrail,   kAzure,   0.4f},
+    {"rocket_tail2", kTrail,   kTeal,    0.28f},
     {"rocket_tail3", kTrail,   kEmber,   0.7f},
     {"rocket_tail4", kTrail,   kAmber,   0.8f},
     {"lightning",    kArcs[0], kAzure,   1.0f},
@@ -133,30 +137,30 @@ const Streak kStreaks[]{
 const Flame kFlames[]{
     {"burn1",         "burn",  kAmber,   0.45f, 2.2f},
     {"burn2_fighter", "burn",  kEmber,   0.36f, 1.6f},
-    {"burn3_fighter", "burn",  kCrimson, 0.42f, 1.7f},
+    {"burn3_fighter", "burn",  kViolet,  0.42f, 1.7f},
     {"burn4_fighter", "burn",  kMagenta, 0.42f, 1.7f},
     {"burn2",         "flare", kAmber,   0.3f,  3.0f},
     {"burn3",         "flare", kMagenta, 0.3f,  3.0f},
-    {"burn24",        "burn",  kAzure,   0.4f,  2.0f, Layer::Near},
-    {"burn25",        "burn",  kTeal,    0.32f, 2.0f, Layer::Near},
+    {"burn24",        "burn",  kAzure,   0.17f, 1.6f, Layer::Near},
+    {"burn25",        "burn",  kTeal,    0.18f, 2.0f, Layer::Near},
 };
 
 const Ring kRings[]{
-    {"fire6",        "surf",   kFireWave,  kAmber, 10.0f, 0.45f, 3},
-    {"fire6_",       "surf",   kFireWave,  kEmber, 2.0f,  0.45f, 3},
-    {"fire7",        "surf",   kShockWave, kAzure, 1.0f,  0.3f,  4},
+    {"fire6",        "surf",   kFireWave,  kAmber, 7.5f,  0.4f , 3},
+    {"fire6_",       "surf",   kFireWave,  kEmber, 3.0f,  0.4f , 3},
+    {"fire7",        "surf",   kShockWave, kAzure, 3.2f,  0.3f,  4},
     {"blast",        "shield", kCloudWave, kAmber, 1.8f,  0.8f,  2},
     {"fire_reverse", "surf",   kRipple,    kAzure, 5.0f,  0.85f, 2},
 };
 
 const Field kFields[]{
-    {"force",       "map",    kAzure,  0.3f},
-    {"forcefield",  "shield", kGreen,  4.0f},
-    {"forcefield2", "shield", kViolet, 4.0f},
-    {"forcefield3", "shield", kTeal,   4.0f},
+    {"force",       "map",    {"shield", Rgb(palette::kShield)},            0.3f},
+    {"forcefield",  "shield", {"laser_field", Rgb(palette::kLaserField)},   4.0f},
+    {"forcefield2", "shield", {"rocket_field", Rgb(palette::kRocketField)}, 4.0f},
+    {"forcefield3", "shield", {"total_field", Rgb(palette::kTotalField)},   4.0f},
 };
 
-// A contrail has the hue of the flame that it comes from, where the ships that share it allow.
+// A contrail has the hue of its ship's lamps.
 const NamedTexture kNamedTextures[]{
     {"rocket_tail",     kTrail, kAzure},
     {"fighter1_tail",   kTrail, kAmber},
@@ -165,13 +169,13 @@ const NamedTexture kNamedTextures[]{
     {"fighter6_tail",   kTrail, kMagenta},
     {"fighter7_tail",   kTrail, kCrimson},
     {"destroyer1_tail", kTrail, kAmber},
-    {"destroyer2_tail", kTrail, kAmber},
-    {"destroyer3_tail", kTrail, kEmber},
-    {"destroyer4_tail", kTrail, kEmber},
-    {"destroyer5_tail", kTrail, kCrimson},
-    {"destroyer6_tail", kTrail, kCrimson},
-    {"destroyer7_tail", kTrail, kMagenta},
-    {"destroyer8_tail", kTrail, kMagenta},
+    {"destroyer2_tail", kTrail, kEmber},
+    {"destroyer3_tail", kTrail, kGold},
+    {"destroyer4_tail", kTrail, kGold},
+    {"destroyer5_tail", kTrail, kMagenta},
+    {"destroyer6_tail", kTrail, kEmber},
+    {"destroyer7_tail", kTrail, kAmber},
+    {"destroyer8_tail", kTrail, kCrimson},
     {"lightning1",      kArcs[0], kAzure},
     {"lightning2",      kArcs[1], kAzure},
     {"lightning3",      kArcs[2], kAzure},
@@ -196,9 +200,9 @@ void Add(Studio& studio, const Flash& flash)
 void Add(Studio& studio, const Streak& streak)
 {
     Description description("empty");
-    description.Beam(kOrigin, kAlongX, streak.width, studio.Still(streak.motif, streak.hue, kPlainFx));
+    description.Beam(kOrigin, kAlongX, streak.width, studio.Still(streak.motif, streak.hue, kStreakFx));
     if (streak.glow > 0.0f)
-        description.Sprite(streak.glow, kOrigin, false, studio.Still(kGlow, streak.hue, kPlainFx));
+        description.Sprite(streak.glow, kOrigin, false, studio.Still(kGlow, streak.hue, kShotFx));
     studio.AddObject(streak.name, description);
 }
 
@@ -230,8 +234,8 @@ void Add(Studio& studio, const NamedTexture& texture)
 void AddPlayerBolt(Studio& studio)
 {
     Description description("empty");
-    description.Beam(kOrigin, -4.5f * kAlongX, 0.35f, studio.Still(kBolt, kAzure, kPlainFx));
-    description.Sprite(0.9f, -3.5f * kAlongX, false, studio.Still(kGlow, kAzure, kPlainFx));
+    description.Beam(kOrigin, -4.5f * kAlongX, 0.26f, studio.Still(kBolt, kAzure, kStreakFx));
+    description.Sprite(0.7f, -3.5f * kAlongX, false, studio.Still(kGlow, kAzure, kShotFx));
     studio.AddObject("laz", description);
 }
 
@@ -250,7 +254,7 @@ void AddEverything(Studio& studio)
     addAll(kNamedTextures);
     AddPlayerBolt(studio);
     AddEmitters(studio);
-    studio.AddMeshObject("xplode", "scar", Patch(5.5f), studio.Still(kScar, kEmber, kPlainFx));
+    studio.AddMeshObject("xplode", "scar", Patch(9.0f), studio.Still(kScar, kEmber, kScarFx));
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 Picture PaintSheet(const Motif& motif, const Vec3& hue)
 {
     const Picture first = motif.paint(hue, 0.0f);
-    Picture sheet(first.Width() * motif.columns, first.Height() * motif.rows);
+    Picture sheet(first.Width() * motif.columns, first.Height() * motif.rows, Vec4(0.0f));
     sheet.Paste(first, 0, 0);
     const int last = motif.columns * motif.rows - 1;
     for (int cell = 1; cell < last; ++cell)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/bake/Palette.h"
 #include "tools/bake/kit/Description.h"
 #include "tools/bake/kit/Mesh.h"
 #include "tools/bake/kit/Oven.h"
@@ -15,21 +16,19 @@ struct Hue {
     Vec3 color;
 };
 
-// What belongs to the player is cool,
-constexpr Hue kAzure{"azure", Rgb(0x1C78FF)};
-constexpr Hue kTeal{"teal", Rgb(0x14E6C8)};
-constexpr Hue kViolet{"violet", Rgb(0x6438FF)};
-constexpr Hue kGreen{"green", Rgb(0x20F050)};
-// and what belongs to the enemy is hot.
-constexpr Hue kAmber{"amber", Rgb(0xFF7814)};
-constexpr Hue kEmber{"ember", Rgb(0xFF3A0C)};
-constexpr Hue kCrimson{"crimson", Rgb(0xFF1428)};
-constexpr Hue kMagenta{"magenta", Rgb(0xFF1890)};
+constexpr Hue kAzure{"azure", Rgb(palette::kAzure)};
+constexpr Hue kTeal{"teal", Rgb(palette::kTeal)};
+constexpr Hue kGold{"gold", Rgb(palette::kGold)};
+constexpr Hue kAmber{"amber", Rgb(palette::kAmber)};
+constexpr Hue kEmber{"ember", Rgb(palette::kEmber)};
+constexpr Hue kCrimson{"crimson", Rgb(palette::kCrimson)};
+constexpr Hue kMagenta{"magenta", Rgb(palette::kMagenta)};
+constexpr Hue kViolet{"violet", Rgb(palette::kViolet)};
 // For pictures that their effect colours.
 constexpr Hue kPlain{"plain", Rgb(0xFFFFFF)};
 
 // A picture that can be painted in any hue. With more than one cell it is an animation, read row by row,
-// whose last cell is black.
+// whose last cell is clear.
 struct Motif {
     std::string_view name;
     // Paints one cell; `time` runs from 0 in the first to 1 in the last.

@@ -1,3 +1,5 @@
+#include "tools/bake/Palette.h"
+#include "tools/bake/interface/Badges.h"
 #include "tools/bake/interface/Screens.h"
 #include "tools/bake/interface/Symbols.h"
 #include "tools/bake/interface/Theme.h"
@@ -15,7 +17,7 @@ constexpr Lettering kTiny{Weight::Bold, 8, 0.2f};
 // A mark has a dark edge, so that it reads against a sunlit planet as well as against the night.
 void DrawMark(Canvas& canvas, const Shape& shape, const Vec3& color, float opacity = 1.0f)
 {
-    canvas.Glow(shape, Ink({}, 0.8f * opacity), 3);
+    canvas.Glow(shape.Grown(0.4f), Ink({}, 0.8f * opacity), 2.6f);
     canvas.Fill(shape, Ink(color, opacity));
 }
 
@@ -81,8 +83,8 @@ struct Bar {
 constexpr std::array kBars{
     Bar{"l", kAccent, 245, -59.8f, -30.4f, [](Vec2 hull) { return hull; }, ""},
     Bar{"l2", kFriendly, 229, -60.6f, -29.6f, [](Vec2 hull) { return hull + kCell / 2; }, "PLANET"},
-    Bar{"g", Rgb(0x9DB4FF), 245, 59.8f, 30.4f, [](Vec2 hull) { return Vec2(-hull.x - kCell, hull.y); },
-        "SHIELD"},
+    Bar{"g", Rgb(palette::kShield), 245, 59.8f, 30.4f,
+        [](Vec2 hull) { return Vec2(-hull.x - kCell, hull.y); }, "SHIELD"},
 };
 
 void AddSegment(Layout& layout, const Bar& bar, size_t index, bool lit)
@@ -121,14 +123,14 @@ void AddWeapons(Layout& layout)
     const auto add = [&](std::string_view element, const Vec2& size, const Shape& shape, const Vec3& color) {
         layout.Window(element, Mark(layout, size, shape, color), Start::Hidden);
     };
-    constexpr Vec2 kWeapon(36, 22), kUpgrade(32, 32);
+    constexpr Vec2 kWeapon(36, 26), kUpgrade(32, 32);
     add("laser1", kWeapon, symbol::Bolts(), kText);
     add("laser2", kWeapon, symbol::Beam(), kText);
     add("rocket1", kWeapon, symbol::Rocket(), kText);
     add("rocket2", kWeapon, symbol::Swarm(), kText);
-    add("rate", kUpgrade, symbol::RapidFire(), kFriendly);
-    add("rate2", kUpgrade, symbol::RapidFire(), kFriendly);
-    add("targeting", kUpgrade, symbol::Reticle(), kFriendly);
+    add("rate", kUpgrade, symbol::RapidFire(), Rgb(palette::kArms));
+    add("rate2", kUpgrade, symbol::RapidFire(), Rgb(palette::kArms));
+    add("targeting", kUpgrade, symbol::Reticle(), Rgb(palette::kArms));
 
     constexpr int kLevels = 5;
     const Shape pip = Shape::Box({-3, -3, 6, 6});
@@ -142,30 +144,17 @@ void AddWeapons(Layout& layout)
 
 void AddBonuses(Layout& layout)
 {
-    const auto badge = [&](std::string_view element, const Shape& shape, const Vec3& color) {
-        const auto sprite = layout.Draw(Rect::Around({}, 48, 48), [&](Canvas& canvas) {
-            canvas.Fill(Shape::Disc({}, 22), Ink(kGlass, 0.55f));
-            canvas.Fill(Shape::Disc({}, 22).Rim(1.2f), Ink(color, 0.6f));
-            canvas.Fill(shape, Ink(color));
-        });
-        layout.Window(element, sprite, Start::Hidden);
-    };
-    constexpr Vec3 kHaste = Rgb(0xFF6A58), kSloth = Rgb(0x6A9CFF);
-    badge("repair", symbol::Spanner(), kFriendly);
-    badge("lifeup", symbol::Cross(), kFriendly);
-    badge("lifedown", symbol::Skull(), kDanger);
-    badge("forceup", symbol::ShieldCharge(), kFriendly);
-    badge("field", symbol::LaserField(), kAccent);
-    badge("field2", symbol::RocketField(), kAccent);
-    badge("field3", symbol::TotalField(), kAccent);
-    badge("timeup", symbol::FastForward(), kHaste);
-    badge("timedown", symbol::Hourglass(), kSloth);
+    for (const char* bonus :
+         {"repair", "lifeup", "lifedown", "forceup", "field", "field2", "field3", "timeup", "timedown"}) {
+        const auto paint = [&](Canvas& canvas) { DrawBadge(canvas, bonus, 20); };
+        layout.Window(bonus, layout.Draw(Rect::Around({}, 48, 48), paint), Start::Hidden);
+    }
 
     constexpr int kDots = 16;
     const Shape dot = Shape::Disc({}, 2.6f);
     AddNumbered(layout, "b", kDots, Mark(layout, {12, 12}, dot, kAccent));
-    AddNumbered(layout, "r", kDots, Mark(layout, {12, 12}, dot, kHaste));
-    AddNumbered(layout, "c", kDots, Mark(layout, {12, 12}, dot, kSloth));
+    AddNumbered(layout, "r", kDots, Mark(layout, {12, 12}, dot, Rgb(palette::kFastTime)));
+    AddNumbered(layout, "c", kDots, Mark(layout, {12, 12}, dot, Rgb(palette::kSlowTime)));
 }
 
 // ---- Aiming
@@ -173,8 +162,8 @@ void AddBonuses(Layout& layout)
 void AddTargetBoxes(Layout& layout)
 {
     const Shape corner = Shape::Box({-16, -16, 7, 1}) | Shape::Box({-16, -16, 1, 7});
-    AddNumbered(layout, "s", kTargetBoxes, Mark(layout, {38, 38}, corner.Repeated(4), kBright, 0.85f));
-    AddNumbered(layout, "j", kTargetBoxes, Mark(layout, {22, 22}, symbol::RocketLead(), kDanger));
+    AddNumbered(layout, "s", kTargetBoxes, Mark(layout, {38, 38}, corner.Repeated(4), kBright, 0.7f));
+    AddNumbered(layout, "j", kTargetBoxes, Mark(layout, {22, 22}, symbol::RocketLead(), kAccent, 0.8f));
     AddNumbered(layout, "t", kTargetBoxes, Mark(layout, {20, 20}, symbol::GunLead(), kEnemy));
 
     // Grouped by font, so that each group is drawn in one batch.
@@ -190,15 +179,16 @@ void AddTargetBoxes(Layout& layout)
 
 void AddSights(Layout& layout)
 {
-    const Shape dot = Shape::Disc({}, 1.5f);
-    layout.Window("target", Mark(layout, {36, 36}, dot | Shape::Box({-1, -14, 2, 7}).Repeated(4), kBright));
+    const Shape dot = Shape::Disc({}, 1.2f);
+    layout.Window("target",
+                  Mark(layout, {36, 36}, dot | Shape::Box({-0.7f, -15, 1.4f, 5}).Repeated(4), kBright));
     const Shape scale =
         Shape::Line({{0, -8}, {0, -62}}, 1.3f) | Shape::Box({-4, -47, 8, 1}) | Shape::Box({-7, -63, 14, 1});
     layout.Window("target2x", Mark(layout, {136, 136}, dot | scale.Repeated(4), kBright, 0.9f),
                   Start::Hidden);
 
-    layout.Window("targ", Mark(layout, {60, 60}, Shape::Arc(24, 1.8f, -32, 32).Repeated(3), kAccent, 0.9f));
-    layout.Window("targ2", Mark(layout, {80, 80}, Shape::Arc(34, 1.4f, -9, 9).Repeated(4), kAccent, 0.6f));
+    layout.Window("targ", Mark(layout, {68, 68}, Shape::Arc(29, 1.3f, -26, 26).Repeated(3), kAccent, 0.6f));
+    layout.Window("targ2", Mark(layout, {80, 80}, Shape::Arc(35, 1.2f, -7, 7).Repeated(4), kAccent, 0.45f));
 
     // A lock closes in on its target, and gets hotter as it does.
     constexpr int kStages = 3;
@@ -268,27 +258,33 @@ constexpr std::array kSmallMessages{
     Message{"fast", "TIME SPEEDS UP", kEnemy},     Message{"slow", "TIME SLOWS DOWN", kAccent},
 };
 
-// A comet of light whose head is toward `heading`, 1 for right or -1 for left.
-Layout::Sprite Streak(Layout& layout, const Rect& area, float heading)
+// The game centres a message's picture. Room left clear below the message raises it by `lift`.
+Rect Lifted(const Rect& area, float lift)
 {
-    return layout.Draw(area, [&](Canvas& canvas) {
-        canvas.Wash([&](Vec2 p) {
+    return {area.x, area.y, area.width, area.height + 2 * lift};
+}
+
+// A comet of light whose head is toward `heading`, 1 for right or -1 for left.
+Layout::Sprite Streak(Layout& layout, const Rect& area, float lift, float heading)
+{
+    return layout.Draw(Lifted(area, lift), [&](Canvas& canvas) {
+        canvas.Fill(Shape::Box(area), [&](Vec2 p) {
             const float along = 0.5f + heading * p.x / area.width, across = 2 * std::abs(p.y) / area.height;
             const float body = along * along * SmoothStep(1.0f, 0.92f, along);
-            return Light(kAccent, body * 0.6f * std::pow(1 - across, 3.0f)) +
+            return Light(kAccent, body * 0.6f * std::pow(Saturate(1 - across), 3.0f)) +
                    Light(kBright, body * std::exp(-across * 14));
         });
     });
 }
 
 void AddMessages(Layout& layout, std::string_view kind, const std::array<Message, 6>& messages,
-                 const Vec2& size, float letterSize)
+                 const Vec2& size, float letterSize, float lift)
 {
     const Rect streak = Rect::Around({}, size.x / 2, size.y), banner = Rect::Around({}, size.x, size.y);
-    layout.Window(fmt::format("left_{}", kind), Streak(layout, streak, 1), Start::Hidden);
-    layout.Window(fmt::format("right_{}", kind), Streak(layout, streak, -1), Start::Hidden);
+    layout.Window(fmt::format("left_{}", kind), Streak(layout, streak, lift, 1), Start::Hidden);
+    layout.Window(fmt::format("right_{}", kind), Streak(layout, streak, lift, -1), Start::Hidden);
     for (const Message& message : messages) {
-        const auto sprite = layout.Draw(banner, [&](Canvas& canvas) {
+        const auto sprite = layout.Draw(Lifted(banner, lift), [&](Canvas& canvas) {
             DrawBanner(canvas, banner, message.text, letterSize, message.tint);
         });
         layout.Window(message.element, sprite, Start::Hidden);
@@ -306,8 +302,12 @@ void DescribeHud(Layout& layout)
     AddTargetBoxes(layout);
     AddSights(layout);
     AddArrows(layout);
-    AddMessages(layout, "small", kSmallMessages, {264, 24}, 10);
-    AddMessages(layout, "big", kBigMessages, {432, 42}, 16);
+    AddMessages(layout, "small", kSmallMessages, {264, 24}, 10, 0);
+
+    // Where the screen has room, big messages go above the score, clear of the badges and the battle.
+    constexpr float kAboveScore = 148;
+    const bool roomy = layout.Size().height >= 600;
+    AddMessages(layout, "big", kBigMessages, {432, 42}, 16, roomy ? kAboveScore : 0);
 }
 
 } // namespace bake

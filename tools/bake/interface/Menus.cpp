@@ -242,25 +242,26 @@ void DescribeMissionList(Layout& layout)
 {
     constexpr int kAcross = 4, kMissions = 16;
     constexpr float kGap = 12;
-    const Rect page = Page(704, 576);
+    const Rect page = Page(816, 576);
     const auto tile = [&](int mission) {
         const Rect row = Row(page, mission / kAcross, kSlotHeight + kGap);
         const float pitch = (row.width + kGap) / kAcross;
         return Rect{row.x + float(mission % kAcross) * pitch, row.y, pitch - kGap, kSlotHeight};
     };
     AddPage(layout, page, "MISSIONS", [&](Canvas& canvas) {
-        for (int mission = 0; mission < kMissions; ++mission) {
-            const Rect area = tile(mission);
-            DrawPlate(canvas, area.Grown(4), Look::Normal);
-            canvas.Write("MISSION", kCaption, {area.Centre().x, area.y + 20}, Align::Centre,
-                         Ink(kMuted, 0.7f));
-        }
+        for (int mission = 0; mission < kMissions; ++mission)
+            DrawPlate(canvas, tile(mission).Grown(4), Look::Normal);
         canvas.Write("More missions open as you fly", kNote, page.High() - Vec2(kPadding, 54), Align::Right,
                      Ink(kMuted));
     });
-    for (int mission = 0; mission < kMissions; ++mission)
-        layout.TextBox(fmt::format("save{}", mission + 1), tile(mission), fmt::format("level{}", mission + 1),
+    for (int number = 1; number <= kMissions; ++number) {
+        const Rect area = tile(number - 1);
+        const std::string title = fmt::format("title{}", number);
+        layout.TextBox(title, {area.x, area.Bottom() - 30, area.width, kTitleFont.lineHeight + 2}, title,
+                       {.font = &kTitleFont, .centred = true});
+        layout.TextBox(fmt::format("save{}", number), area, fmt::format("level{}", number),
                        {&kSlotFont, &kLitSlotFont, &kLockedSlotFont, true});
+    }
 }
 
 void DescribeOptions(Layout& layout)

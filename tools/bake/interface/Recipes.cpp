@@ -1,4 +1,5 @@
 #include "tools/bake/Books.h"
+#include "tools/bake/interface/Badges.h"
 #include "tools/bake/interface/Pictures.h"
 #include "tools/bake/interface/Screens.h"
 #include "tools/bake/interface/Theme.h"
@@ -47,6 +48,7 @@ void AddInterfaceRecipes(Oven& oven)
 {
     AddPictureRecipes(oven);
     AddFlareRecipes(oven);
+    AddBadgeRecipes(oven);
     for (const ScreenSize& size : kSizes) {
         for (const Screen& screen : kScreens)
             AddScreen(oven, screen, size);

@@ -6,7 +6,8 @@ namespace {
 
 Shape Shield()
 {
-    return Shape::Polygon({{0, -14}, {12, -10}, {12, 1}, {8, 9}, {0, 14}, {-8, 9}, {-12, 1}, {-12, -10}});
+    return Shape::Polygon(
+        {{0, -13}, {11, -9}, {11, 1}, {7.5f, 8.5f}, {0, 14}, {-7.5f, 8.5f}, {-11, 1}, {-11, -9}});
 }
 
 Shape Chevron(float halfWidth, float rise, float thickness)
@@ -33,38 +34,47 @@ Shape Dart(float size)
 
 Shape Bolts()
 {
-    const Shape bolt = Shape::Polygon({{-9, 0}, {5, -2}, {8, 0}, {5, 2}}).Grown(0.4f);
-    return bolt.Moved({-4, -5}) | bolt.Moved({5, 0}) | bolt.Moved({-4, 5});
+    const Shape bolt = Shape::Polygon({{-9, 0}, {4, -2}, {7.5f, 0}, {4, 2}}).Grown(0.7f);
+    return bolt.Moved({-3, -6}) | bolt.Moved({6, 0}) | bolt.Moved({-3, 6});
 }
 
 Shape Beam()
 {
-    const Shape muzzle = Shape::Polygon({{0, -7}, {1.6f, 0}, {0, 7}, {-1.6f, 0}}) | Shape::Disc({}, 3.5f);
-    return Shape::Box({-8, -1, 22, 2}) | muzzle.Moved({-9, 0}) | Shape::Box({-3, -4, 12, 1}) |
-           Shape::Box({-3, 3, 12, 1});
+    const Shape muzzle = Shape::Polygon({{0, -9}, {2.2f, 0}, {0, 9}, {-2.2f, 0}}) | Shape::Disc({}, 4.2f);
+    return Shape::Box({-8, -1.6f, 22, 3.2f}) | muzzle.Moved({-9, 0}) | Shape::Box({-2, -5.4f, 12, 1.6f}) |
+           Shape::Box({-2, 3.8f, 12, 1.6f});
 }
 
 Shape Rocket()
 {
-    return Shape::Polygon(
-        {{14, 0}, {7, 3}, {-5, 3}, {-10, 7}, {-13, 7}, {-10, 0}, {-13, -7}, {-10, -7}, {-5, -3}, {7, -3}});
+    return Shape::Polygon({{14, 0},
+                           {7, 3.6f},
+                           {-3, 3.6f},
+                           {-8, 8},
+                           {-12, 8},
+                           {-9, 0},
+                           {-12, -8},
+                           {-8, -8},
+                           {-3, -3.6f},
+                           {7, -3.6f}});
 }
 
 Shape Swarm()
 {
-    const Shape small = Rocket().Scaled(0.5f);
-    return small.Moved({-7, -4.5f}) | small.Moved({7, 0}) | small.Moved({-7, 4.5f});
+    const Shape small = Rocket().Scaled(0.52f);
+    return small.Moved({-5, -5.5f}) | small.Moved({7.5f, 0}) | small.Moved({-5, 5.5f});
 }
 
 Shape RapidFire()
 {
-    const Shape chevron = Chevron(8, 5, 3.5f);
-    return chevron.Moved({0, -10}) | chevron.Moved({0, -4.5f}) | chevron.Moved({0, 1});
+    const Shape chevron = Chevron(9.5f, 6, 4);
+    return chevron.Moved({0, -13}) | chevron.Moved({0, -6.3f}) | chevron.Moved({0, 0.4f});
 }
 
 Shape Reticle()
 {
-    return Shape::Ring({}, 7, 1.6f) | Shape::Box({-1, -11, 2, 6}).Repeated(4) | Shape::Disc({}, 1.8f);
+    return Shape::Ring({}, 8.5f, 2.2f) | Shape::Box({-1.2f, -13, 2.4f, 7.5f}).Repeated(4) |
+           Shape::Disc({}, 2.2f);
 }
 
 Shape Spanner()
@@ -87,22 +97,24 @@ Shape Skull()
 
 Shape ShieldCharge()
 {
-    return Shield() - Cross().Scaled(0.58f).Moved({0, -1});
+    const Shape cell = Shape::Box({-8, -10, 16, 22.5f}) | Shape::Box({-3.5f, -13.5f, 7, 4});
+    return cell - Shield().Scaled(0.48f).Moved({0, 1.5f});
 }
 
 Shape LaserField()
 {
-    return Shield().Rim(2) | Shape::Polygon({{3, -9}, {-5, 1}, {-1, 1}, {-3, 8}, {5, -2}, {1, -2}});
+    return Shield() -
+           Shape::Polygon({{3.5f, -10}, {-6.5f, 1.5f}, {-1, 1.5f}, {-3.5f, 9.5f}, {6.5f, -2.5f}, {1, -2.5f}});
 }
 
 Shape RocketField()
 {
-    return Shield().Rim(2) | Rocket().Scaled(0.6f).Turned(-90).Moved({0, -1});
+    return Shield() - Rocket().Scaled(0.66f).Turned(-90).Moved({0, -1.5f});
 }
 
 Shape TotalField()
 {
-    return Shield().Rim(2) | Shield().Grown(-4.5f);
+    return Shield().Rim(2.2f) | Shield().Grown(-4);
 }
 
 Shape FastForward()
@@ -113,18 +125,18 @@ Shape FastForward()
 
 Shape Hourglass()
 {
-    const Shape bulb = Shape::Polygon({{-8, -11}, {8, -11}, {7, -6}, {0, 1}, {-7, -6}});
-    return bulb.Rim(1.8f) | bulb.Turned(180) | Shape::Box({-10, -13, 20, 2}).Repeated(2);
+    const Shape bulb = Shape::Polygon({{-7, -9.5f}, {7, -9.5f}, {6, -6}, {0, 1.5f}, {-6, -6}});
+    return (bulb | Shape::Box({-8.5f, -13, 17, 2.3f})).Repeated(2);
 }
 
 Shape GunLead()
 {
-    return Diamond(7).Rim(1.5f) | Shape::Disc({}, 1.3f);
+    return Diamond(7).Rim(1.4f);
 }
 
 Shape RocketLead()
 {
-    return Shape::Polygon({{-2.8f, -8}, {2.8f, -8}, {0, -2.5f}}).Repeated(3);
+    return Shape::Polygon({{-2, -8}, {2, -8}, {0, -4}}).Repeated(3);
 }
 
 Shape FighterArrow()

@@ -2,7 +2,7 @@
 
 #include "tools/bake/interface/Shape.h"
 
-// The HUD's signs, each about the origin and within 14 of it.
+// The signs of the HUD and the bonuses, each about the origin and within 14 of it.
 namespace bake::symbol {
 
 Shape Bolts();

@@ -43,7 +43,7 @@ constexpr FontStyle SlotFont(std::string_view name, const Vec3& color, bool unde
             .lettering = {Weight::Bold, 24},
             .color = color,
             .lineHeight = kSlotHeight,
-            .baseline = 62,
+            .baseline = 42,
             .digitWidth = 26,
             .digitsOnly = true,
             .underlined = underlined};
@@ -52,6 +52,7 @@ constexpr FontStyle SlotFont(std::string_view name, const Vec3& color, bool unde
 inline constexpr FontStyle kSlotFont = SlotFont("slot", kAccent, false);
 inline constexpr FontStyle kLitSlotFont = SlotFont("slot_lit", kBright, true);
 inline constexpr FontStyle kLockedSlotFont = SlotFont("slot_locked", kDisabled, false);
+inline constexpr FontStyle kTitleFont{"title", {Weight::Regular, 10.5f, 0.02f}, kText, 22, 16};
 
 constexpr FontStyle TagFont(std::string_view name, const Vec3& color)
 {
@@ -71,8 +72,8 @@ inline constexpr FontStyle kScoreFont{"score", {Weight::Bold, 15}, kAccent, 24, 
 inline constexpr FontStyle kLitScoreFont{"score_lit", {Weight::Bold, 15}, kBright, 24, 20, 17, true};
 
 // The menus' fonts are baked for every screen size, the HUD's for one.
-inline constexpr std::array kMenuFonts{&kBodyFont,  &kKeyFont,  &kRecordFont,  &kPointsFont,
-                                       &kStoryFont, &kSlotFont, &kLitSlotFont, &kLockedSlotFont};
+inline constexpr std::array kMenuFonts{&kBodyFont, &kKeyFont,     &kRecordFont,     &kPointsFont, &kStoryFont,
+                                       &kSlotFont, &kLitSlotFont, &kLockedSlotFont, &kTitleFont};
 inline constexpr std::array kHudFonts{&kNameFont, &kHullPipFont, &kShieldPipFont, &kScoreFont,
                                       &kLitScoreFont};
 

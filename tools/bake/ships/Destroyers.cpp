@@ -64,9 +64,9 @@ Shape TopGuns(const Livery& l)
 }
 
 // A slim picket with a tall sail and a deep keel.
-Shape Picket()
+Shape Jackal()
 {
-    constexpr Livery l(0x74726C, 0x7D421F, 0xFF8226);
+    constexpr Livery l(0x7A7770, 0x8A461C, palette::kAmber);
     return Hull(l, kKeeled,
                 {{-3.2f, 0.3f, 0.3f, -0.25f},
                  {-1.8f, 0.85f, 0.75f, -0.1f},
@@ -84,9 +84,9 @@ Shape Picket()
 }
 
 // Wings bent down to a heavy gun at each tip.
-Shape Vulture()
+Shape Corsair()
 {
-    constexpr Livery l(0x66696F, 0x691F1D, 0xFF3A28);
+    constexpr Livery l(0x6E7278, 0x7A1E1C, palette::kEmber);
     const Shape wing = StripedWing(l,
                                    {{{-0.4f, 0.7f, 0.2f}, 3.2f, 0.6f},
                                     {{0.6f, 2.7f, 0.75f}, 2.4f, 0.45f},
@@ -108,9 +108,9 @@ Shape Vulture()
 }
 
 // A hammer head on a long neck.
-Shape Hammer()
+Shape Ravager()
 {
-    constexpr Livery l(0x767263, 0x856B22, 0xFFBE30);
+    constexpr Livery l(0x7A7666, 0x8C701E, palette::kGold);
     const Shape head =
         Armoured(
             Wing({{{-3.3f, 0, 0}, 1.7f, 1}, {{-3.1f, 1.5f, 0}, 1.4f, 0.8f}, {{-2.6f, 2.4f, 0}, 1, 0.55f}},
@@ -138,9 +138,9 @@ Shape Hammer()
 }
 
 // Two prongs with a hangar between them.
-Shape Fork()
+Shape Warden()
 {
-    constexpr Livery l(0x626A63, 0x3F5F22, 0x9CFF34);
+    constexpr Livery l(0x6A726A, 0x445824, palette::kGold);
     const Shape prong = Armoured(Loft(kDecked,
                                       {{-4.2f, 0.1f, 0.12f, -0.6f, 1.3f},
                                        {-2.4f, 0.5f, 0.42f, -0.55f, 1.7f},
@@ -164,9 +164,9 @@ Shape Fork()
 }
 
 // One broad arrowhead.
-Shape Arrow()
+Shape Basilisk()
 {
-    constexpr Livery l(0x7A7B81, 0x582450, 0xFF44C4);
+    constexpr Livery l(0x7C7D84, 0x5E2250, palette::kMagenta);
     const Shape wing = StripedWing(l,
                                    {{{-2.9f, 0.3f, -0.3f}, 6, 0.7f},
                                     {{-0.9f, 2.2f, -0.35f}, 3, 0.5f},
@@ -187,9 +187,9 @@ Shape Arrow()
 }
 
 // A tall slab with a ram, and outriggers on girders.
-Shape Bastion()
+Shape Reaver()
 {
-    constexpr Livery l(0x5C5B5B, 0x762F1A, 0xFF5A1C);
+    constexpr Livery l(0x686666, 0x84321A, palette::kEmber);
     const Shape ram = Armoured(Wing({{{-1.6f, 0, -2.3f}, 1.4f, 0.25f},
                                      {{-2.7f, 0, -1}, 2.4f, 0.8f},
                                      {{-3.2f, 0, 0.6f}, 2.4f, 0.9f},
@@ -213,9 +213,9 @@ Shape Bastion()
 }
 
 // A spindle through a great wheel.
-Shape Orrery()
+Shape Tyrant()
 {
-    constexpr Livery l(0x656876, 0x392C70, 0xA866FF);
+    constexpr Livery l(0x6A6E7C, 0x3A2C7C, palette::kAmber);
     const Shape wheel =
         Armoured(Hoop(3, 0.22f, 0.6f, 18, l.hull), 30).Banded(kAlong, -0.15f, 0.3f, l.trim) +
         l.LightRing(2.96f, 0.11f, 18).At({-0.61f, 0, 0}) +
@@ -241,9 +241,9 @@ Shape Orrery()
 }
 
 // A black crab with claws reaching forward and a crown of blades.
-Shape Reaper()
+Shape Behemoth()
 {
-    constexpr Livery l(0x49494F, 0x641621, 0xFF2444);
+    constexpr Livery l(0x56565E, 0x741624, palette::kCrimson);
     const Shape claw = Armoured(Loft(kKeeled,
                                      {{-4.4f, 0.05f, 0.06f, -0.4f, 2.5f},
                                       {-2.6f, 0.4f, 0.42f, -0.35f, 3.5f},
@@ -276,13 +276,13 @@ Shape Reaper()
            WingTubes(l) + Engines(l, {5.93f, 2.12f, -0.28f}, 0.72f);
 }
 
-constexpr Shape (*kDestroyers[])(){Picket, Vulture, Hammer, Fork, Arrow, Bastion, Orrery, Reaper};
+constexpr Shape (*kDestroyers[])(){Jackal, Corsair, Ravager, Warden, Basilisk, Reaver, Tyrant, Behemoth};
 
 } // namespace
 
 Shape TypicalDestroyer()
 {
-    return Vulture();
+    return Corsair();
 }
 
 void AddDestroyers(Oven& oven)

@@ -24,9 +24,9 @@ Shape Core(const Livery& l, float radius)
 }
 
 // A mine with spikes.
-Shape Urchin()
+Shape RamDrone()
 {
-    constexpr Livery l(0x555250, 0x8F721F, 0xFF2E18);
+    constexpr Livery l(0x625E5A, 0xA07C1C, palette::kCrimson);
     const Shape spike = Lathe(
         5, {{-2.15f, 0, l.glow}, {-1.6f, 0.11f, kSteel}, {-1.2f, 0.18f, l.trim}, {-0.85f, 0.32f, l.trim}});
     return Core(l, 1.1f) + spike.Aimed({-0.55f, 1, 0}).Around(5) +
@@ -34,9 +34,9 @@ Shape Urchin()
 }
 
 // Three cannon on swept arms.
-Shape Trident()
+Shape BoltDrone()
 {
-    constexpr Livery l(0x6A6762, 0x7C3D1C, 0xFF8420);
+    constexpr Livery l(0x76726C, 0x8C421A, palette::kAmber);
     const Shape arm = Wing(
         {{{-0.4f, 0.6f, 0}, 1.3f, 0.42f}, {{-0.9f, 1.63f, 0}, 1.1f, 0.3f}, {{0.2f, 2.25f, 0}, 0.5f, 0.08f}},
         l.hull, l.glow);
@@ -44,9 +44,9 @@ Shape Trident()
 }
 
 // Three projectors on a wheel.
-Shape Wheel()
+Shape BeamDrone()
 {
-    constexpr Livery l(0x626371, 0x4A2A6C, 0xD24CFF);
+    constexpr Livery l(0x70727E, 0x7C1A2C, palette::kCrimson);
     const Shape spoke =
         Wing({{{-0.3f, 0.5f, 0}, 0.9f, 0.26f}, {{-0.4f, 1.6f, 0}, 0.6f, 0.2f}}, kMachinery, l.trim);
     return Core(l, 0.8f) + Hoop(1.63f, 0.15f, 0.3f, 12, l.hull) +
@@ -55,9 +55,9 @@ Shape Wheel()
 }
 
 // A gun platform behind five armoured blades.
-Shape Sentry()
+Shape GunPlatform()
 {
-    constexpr Livery l(0x6E6E68, 0x712E1A, 0xFF5A1E);
+    constexpr Livery l(0x7A7A74, 0x88321A, palette::kEmber);
     const Shape blade =
         Loft(kDecked, {{-1.3f, 0.015f, 0.015f, 0.4f}, {-0.72f, 0.22f, 0.08f, 0.04f}, {-0.35f, 0.12f, 0.09f}},
              l.hull)
@@ -78,18 +78,18 @@ struct Drone {
 };
 
 constexpr Drone kDrones[]{
-    {"fighter9", Urchin, 1.0f},
-    {"fighter11", Trident, 1.0f},
-    {"fighter12", Wheel, 1.0f},
+    {"fighter9", RamDrone, 1.0f},
+    {"fighter11", BoltDrone, 1.0f},
+    {"fighter12", BeamDrone, 1.0f},
     // It stands still, and a single flat face could lie just where every bolt steps over it.
-    {"fighter13", Sentry, 3.0f, 4},
+    {"fighter13", GunPlatform, 3.0f, 4},
 };
 
 } // namespace
 
 Shape TypicalDrone()
 {
-    return Trident();
+    return BoltDrone();
 }
 
 void AddDrones(Oven& oven)

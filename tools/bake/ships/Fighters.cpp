@@ -32,9 +32,9 @@ Shape Visor(const Livery& l, const Vec3& front, float size)
 }
 
 // Drooping gull wings under a gun on its back.
-Shape Gull()
+Shape Gnat()
 {
-    constexpr Livery l(0x76746F, 0x83411E, 0xFF7A1E);
+    constexpr Livery l(0x807C76, 0x96461A, palette::kAmber);
     const Shape body = Loft(
         kKeeled,
         {{-0.95f, 0.17f, 0.16f, -0.06f}, {-0.45f, 0.34f, 0.28f}, {0.4f, 0.38f, 0.32f}, {1.1f, 0.16f, 0.14f}},
@@ -54,9 +54,9 @@ Shape Gull()
 }
 
 // Two gun booms, and wings thrown up in a V.
-Shape Shrike()
+Shape Hornet()
 {
-    constexpr Livery l(0x6B6E74, 0x701F1F, 0xFF3526);
+    constexpr Livery l(0x787C84, 0x8C1E1C, palette::kEmber);
     const Shape body = Loft(kDecked,
                             {{-1.15f, 0.05f, 0.04f, -0.2f},
                              {-0.55f, 0.27f, 0.19f, -0.1f},
@@ -78,9 +78,9 @@ Shape Shrike()
 }
 
 // A lens in the middle of a ring.
-Shape Cyclops()
+Shape Needle()
 {
-    constexpr Livery l(0x726E7A, 0x592652, 0xFF3CC8);
+    constexpr Livery l(0x807A86, 0x621E50, palette::kEmber);
     const Shape body = Loft(
         kRounded, {{-0.6f, 0.2f, 0.2f}, {-0.2f, 0.36f, 0.34f}, {0.5f, 0.34f, 0.3f}, {1.15f, 0.12f, 0.12f}},
         l.hull);
@@ -96,7 +96,7 @@ Shape Cyclops()
 // Four scythes swept forward in a cross.
 Shape Mantis()
 {
-    constexpr Livery l(0x5F636F, 0x3B2D73, 0xA45CFF);
+    constexpr Livery l(0x70747E, 0x3C2A80, palette::kAmber);
     const Shape body = Loft(
         kKeeled, {{-0.85f, 0.14f, 0.14f}, {-0.3f, 0.3f, 0.34f}, {0.5f, 0.36f, 0.36f}, {1.2f, 0.1f, 0.16f}},
         l.hull);
@@ -114,9 +114,9 @@ Shape Mantis()
 }
 
 // A flying wing with upturned tips and a tube slung beneath.
-Shape Manta()
+Shape Shrike()
 {
-    constexpr Livery l(0x736F63, 0x896E23, 0xFFB82A);
+    constexpr Livery l(0x7A7682, 0x4C2C84, palette::kViolet);
     const Shape body = Loft(kDecked,
                             {{-1.85f, 0.42f, 0.14f},
                              {-1.1f, 0.75f, 0.36f, 0.05f},
@@ -141,9 +141,9 @@ Shape Manta()
 }
 
 // Twin hulls between tall sails that stand on splayed skids.
-Shape Catamaran()
+Shape Harrier()
 {
-    constexpr Livery l(0x636B62, 0x435F20, 0xA6FF2E);
+    constexpr Livery l(0x787A78, 0x781C44, palette::kMagenta);
     const Shape pod = Loft(kBevelled,
                            {{-1.1f, 0.32f, 0.36f},
                             {-0.5f, 0.4f, 0.48f},
@@ -172,9 +172,9 @@ Shape Catamaran()
 }
 
 // A hunched brute: a rocket rack on its back, armoured shoulders, and guns on its legs.
-Shape Brute()
+Shape Marauder()
 {
-    constexpr Livery l(0x57575C, 0x671B27, 0xFF2A50);
+    constexpr Livery l(0x6C6C74, 0x7C1824, palette::kCrimson);
     const Shape body = Loft(kBevelled,
                             {{-1.6f, 0.36f, 0.24f, -0.15f},
                              {-1, 0.62f, 0.5f, -0.05f},
@@ -205,9 +205,9 @@ Shape Brute()
 }
 
 // A long drooping beak before thin delta wings.
-Shape Lance()
+Shape Stiletto()
 {
-    constexpr Livery l(0x7A7478, 0x1F1F24, 0xFF5E7E);
+    constexpr Livery l(0x908A8C, 0x222228, palette::kEmber);
     const Shape body = Loft(kKeeled,
                             {{-3.7f, 0.16f, 0.16f, -0.8f},
                              {-2.4f, 0.3f, 0.3f, -0.45f},
@@ -241,16 +241,16 @@ struct Fighter {
 };
 
 constexpr Fighter kFighters[]{
-    {"fighter1", Gull, 3.0f},   {"fighter2", Shrike, 3.0f}, {"fighter3", Cyclops, 3.0f},
-    {"fighter4", Mantis, 3.0f}, {"fighter5", Manta, 1.5f},  {"fighter6", Catamaran, 1.5f},
-    {"fighter7", Brute, 1.5f},  {"fighter8", Lance, 1.5f},
+    {"fighter1", Gnat, 3.0f},     {"fighter2", Hornet, 3.0f},   {"fighter3", Needle, 3.0f},
+    {"fighter4", Mantis, 3.0f},   {"fighter5", Shrike, 1.5f},   {"fighter6", Harrier, 1.5f},
+    {"fighter7", Marauder, 1.5f}, {"fighter8", Stiletto, 1.5f},
 };
 
 } // namespace
 
 Shape TypicalFighter()
 {
-    return Gull();
+    return Gnat();
 }
 
 void AddFighters(Oven& oven)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/bake/Palette.h"
 #include "tools/bake/kit/Picture.h"
 #include "tools/bake/ships/Solids.h"
 
@@ -11,7 +12,8 @@ inline constexpr Finish kMachinery{Rgb(0x34373D)};
 inline constexpr Finish kSteel{Rgb(0x666C74), Finish::Kind::Polished};
 inline constexpr Finish kSoot{Rgb(0x0E0F12), Finish::Kind::Polished};
 
-// The colours of a class of ship, and the fittings that come in them.
+// The colours of a class of ship, and the fittings that come in them. An enemy glows in the colour of its
+// flames and contrails, which some classes have to share; the trim tells those apart.
 struct Livery {
     constexpr Livery(uint32_t hullColor, uint32_t trimColor, uint32_t glowColor)
         : hull{Rgb(hullColor)}, trim{Rgb(trimColor)}, decks{Rgb(hullColor) * 0.45f, Finish::Kind::Windows},

@@ -57,9 +57,9 @@ Shape PlanetBeams(const Livery& l)
 }
 
 // A dreadnought: a blade of a bow, a stepped citadel, and rows of turrets.
-Shape Dreadnought()
+Shape Dominion()
 {
-    constexpr Livery l(0x71706D, 0x75391B, 0xFF7C24);
+    constexpr Livery l(0x71706D, 0x7C3A1A, palette::kAmber);
     const Shape bow = Armoured(Loft(kDecked,
                                     {{-6.2f, 0.25f, 0.16f, -0.7f},
                                      {-4.2f, 1.25f, 0.55f, -0.6f},
@@ -99,9 +99,9 @@ Shape Dreadnought()
 }
 
 // An arsenal: two long hulls packed with rocket cells, slung from a high spine.
-Shape Arsenal()
+Shape Cataclysm()
 {
-    constexpr Livery l(0x616960, 0x475D25, 0xA4FF38);
+    constexpr Livery l(0x62685F, 0x7C601C, palette::kGold);
     const Shape hull = Armoured(Loft(kBevelled,
                                      {{-3.6f, 0.42f, 0.72f, -1.6f, 1.93f},
                                       {-2.4f, 0.72f, 0.95f, -1.5f, 2.1f},
@@ -143,9 +143,9 @@ Shape Arsenal()
 }
 
 // A cathedral of blades round a caged star.
-Shape Sovereign()
+Shape Eclipse()
 {
-    constexpr Livery l(0x50505C, 0x48216A, 0xD048FF);
+    constexpr Livery l(0x565460, 0x561A44, palette::kMagenta);
     const Shape bow =
         Armoured(Loft(kKeeled,
                       {{-5.4f, 0.3f, 0.35f, -0.4f}, {-3.4f, 1.05f, 1, -0.35f}, {-1.4f, 0.55f, 0.5f, -0.5f}},
@@ -187,13 +187,13 @@ Shape Sovereign()
            Waist(l, Ball(kSteel).Scaled(Vec3(0.16f)) + l.Lamp(kUp * 0.12f, 0.2f)) + Stern(l) + PlanetBeams(l);
 }
 
-constexpr Shape (*kFlagships[])(){Dreadnought, Arsenal, Sovereign};
+constexpr Shape (*kFlagships[])(){Dominion, Cataclysm, Eclipse};
 
 } // namespace
 
 Shape TypicalFlagship()
 {
-    return Dreadnought();
+    return Dominion();
 }
 
 void AddFlagships(Oven& oven)

@@ -62,7 +62,9 @@ Shape Interceptor()
     const Shape strip =
         Bar({{-2.3f, 0.25f, 0.04f}, {-1.2f, 0.42f, 0.14f}, {-0.3f, 0.5f, 0.2f}}, 0.025f, l.glow) +
         Bar({{1.56f, 1.2f, 0.01f}, {1.62f, 2.05f, -0.04f}}, 0.028f, l.glow);
-    return fuselage + canopy + spine + (wing + tip + canard + fin + engine + strip).Paired();
+    const Shape ship = fuselage + canopy + spine + (wing + tip + canard + fin + engine + strip).Paired();
+    // Small, and well back, to leave room below the aim point.
+    return ship.Scaled({0.8f, 0.85f, 0.85f}).At({0.45f, 0, 0});
 }
 
 // The point that the pilot sees at (across, up), where a 4:3 picture runs from -1 to 1 both ways.

@@ -5,6 +5,6 @@
 namespace bake::ships {
 
 // The defender's colours: pale and cool, where everything hostile is dark and hot.
-inline constexpr Livery kPlayerLivery(0xB4BAC4, 0x2660B4, 0x38C4FF);
+inline constexpr Livery kPlayerLivery(0x949CAA, 0x1C50A8, 0x38C4FF);
 
 } // namespace bake::ships

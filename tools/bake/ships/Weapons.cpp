@@ -36,7 +36,7 @@ Shape BoltGun()
 
 Shape BeamGun()
 {
-    constexpr Livery beam(0xB4BAC4, 0x1C8C8C, 0x40FFD8);
+    constexpr Livery beam(0x949CAA, 0x1C8C8C, 0x40FFD8);
     const Shape rod = Lathe(10, {{-2.2f, 0.005f, beam.glow},
                                  {-2.08f, 0.035f, beam.glow},
                                  {-1.1f, 0.04f, kMachinery},
@@ -56,7 +56,7 @@ Shape BeamGun()
     return rod + coils + prong.Rolled(90).Around(2) + body + beam.Lamp({-2.14f, 0, 0}, 0.12f);
 }
 
-constexpr Livery kOrdnance(0xB4BAC4, 0xC8721E, 0x38C4FF);
+constexpr Livery kOrdnance(0x949CAA, 0xC8721E, 0x38C4FF);
 
 Shape Launcher()
 {
@@ -143,7 +143,7 @@ void PutRocket(const Oven& oven, const Rocket& rocket)
     Description description =
         PutMesh(oven, rocket.name, RocketShape(rocket), {.part = "rocket", .tile = 2.0f, .boxes = 0});
     description.Sprite(1.5f, kAlong * -0.6f * rocket.length, true,
-                       {.textures = {exhaust}, .effect = "additive.fx", .translucent = true});
+                       {.textures = {exhaust}, .effect = "light_shot.fx", .translucent = true});
     PutDescription(oven, rocket.name, description);
 }
 

@@ -69,8 +69,11 @@ Picture PuffsPicture()
         const Vec2 cell = glm::floor(uv * float(kPuffCells));
         const Vec2 p = (uv * float(kPuffCells) - cell) * 2.0f - 1.0f;
         const float wisps = Fractal(Vec3(p * 1.7f, 3.3f * (cell.x + kPuffCells * cell.y)), 5, 11, 0.6f);
-        const float body = SmoothStep(0.95f, 0.0f, Length(p));
-        return Vec4(Vec3(0.17f * body * Saturate(0.2f + 0.35f * body + 1.5f * wisps)), 1.0f);
+        const float threads =
+            Ridged(Vec3(p * 1.2f + 0.5f * wisps, 1.7f * cell.x + 7.1f * cell.y), 4, 12, 0.6f);
+        const float body = SmoothStep(0.95f, 0.1f, Length(p));
+        return Vec4(Vec3(0.3f * body * threads * threads * Saturate(0.15f + 0.4f * body + 1.7f * wisps)),
+                    1.0f);
     });
 }
 

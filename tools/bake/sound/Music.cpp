@@ -201,7 +201,7 @@ std::vector<Signal> BattleMusic()
     Drive(song);
     song.Melody(kBrass, "F5+D5:6 F5+D5 F5+D5:4 | G5+E5:6 G5+E5 G5+E5:4 | Bb5+G5:8 G5+D5 | A5+E5+C#5:16 |");
     song.Fill(kTom, "X..X..X.X.xxXxXX");
-    return song.Mixdown(-17, 0.04); // next to no tail, so the restart keeps the beat
+    return song.Mixdown(-22, 0.04); // next to no tail, so the restart keeps the beat
 }
 
 // "Helvarn Rising": the battle's motto, slowed and turned to D major, coming home at last.

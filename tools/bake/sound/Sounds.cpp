@@ -72,33 +72,33 @@ Signal Whoosh(double from, double to, double rise, double fall, uint32_t seed)
 
 constexpr Sound kSounds[]{
     // The player's guns are round and short, with little where the ear is sorest; the enemy's buzz.
-    {"laser", Play::Once, 0.3, -21,
+    {"laser", Play::Once, 0.3, -18,
      [] {
          const Signal bolt = Fm(0.3, Glide(1900, 330, 0.045), 0.5, Glide(1.6, 0.3, 0.04)) * Strike(0.05);
          return (Snap(2400, 0.004, 1) * 0.5 + bolt + Thump(220, 90, 0.03) * 0.6)
              .LowPass(4200)
              .InHall(0.3, 0.2);
      }},
-    {"beam_laser", Play::Once, 0.36, -24,
+    {"beam_laser", Play::Once, 0.36, -21,
      [] {
          const Signal beam =
              Ensemble(0.3, Glide(420, 294, 0.03), 0.012, 2).LowPass(Glide(4200, 900, 0.09), 2.5);
          const Signal core = Sine(0.3, Wobble(880, 30, 45)) * 0.3;
          return ((beam + core) * Hold(0.004, 0.13, 0.13) + Thump(260, 110, 0.025) * 0.7).InHall(0.3, 0.2);
      }},
-    {"enemy_laser", Play::Once, 0.4, -19,
+    {"enemy_laser", Play::Once, 0.4, -17,
      [] {
          const Curve pitch = Glide(950, 130, 0.07);
          const Signal bolt = (Square(0.4, pitch) + Saw(0.4, pitch * 1.41) * 0.7).LowPass(pitch * 5, 2);
          return (Snap(1500, 0.006, 3) + bolt * Strike(0.07)).InHall(0.35, 0.25);
      }},
-    {"enemy_beam_laser", Play::Once, 1.0, -20,
+    {"enemy_beam_laser", Play::Once, 1.0, -18,
      [] {
          const Signal ray = Fm(0.9, Glide(190, 104, 0.08), 2.01, Glide(9, 4, 0.3)) * Wobble(0.8, 0.2, 27);
          const Signal sear = Hiss(0.9, 4).BandPass(Sweep(3400, 1100, 0.8), 4);
          return ((ray + sear * 1.5) * Hold(0.015, 0.4, 0.5) + Snap(1200, 0.015, 5)).InHall(0.5, 0.25);
      }},
-    {"ioncannon", Play::Once, 0.85, -19,
+    {"ioncannon", Play::Once, 0.85, -18,
      [] {
          const Signal flame = Hiss(0.85, 6).BandPass(Sweep(2400, 420, 0.7), 1.4) * Wobble(1, 0.25, 38);
          const Signal whine = Saw(0.85, Sweep(170, 520, 0.6)).LowPass(1300) * 0.16;
@@ -107,14 +107,14 @@ constexpr Sound kSounds[]{
      }},
 
     // Hits and explosions, from small to large.
-    {"laser_exp", Play::Once, 0.3, -22,
+    {"laser_exp", Play::Once, 0.3, -20,
      [] {
          const Signal sizzle = Crackle(0.3, 1500, 8).BandPass(Sweep(4200, 1800, 0.25), 1.5) * Strike(0.07);
          const Signal burst = Hiss(0.3, 9).LowPass(Glide(4500, 500, 0.03), 1.5) * Strike(0.04);
          return burst * 1.5 + sizzle * 2 + Thump(380, 130, 0.025) * 0.6;
      }},
-    {"rocket_exp", Play::Once, 0.9, -17, [] { return Blast(0.14, 6500, 68, 10).InHall(0.7, 0.3); }},
-    {"fighter_exp", Play::Once, 1.5, -14,
+    {"rocket_exp", Play::Once, 0.9, -16, [] { return Blast(0.14, 6500, 68, 10).InHall(0.7, 0.3); }},
+    {"fighter_exp", Play::Once, 1.5, -13,
      [] {
          const Signal wreck = Fm(1, Sweep(620, 110, 0.8), 1.41, 2) * Strike(0.2, 0.04) * 0.14;
          return (Blast(0.24, 5500, 54, 14) + Blast(0.1, 3500, 80, 18).After(0.13) * 0.5 + wreck)

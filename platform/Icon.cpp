@@ -1,7 +1,8 @@
 #include "platform/Icon.h"
 
-#include <stb_image.h>
+#include "platform/Image.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -44,18 +45,11 @@ bool IsIconSized(int width, int height)
 
 std::optional<Icon> DecodePng(std::string_view bytes)
 {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = static_cast<int>(bytes.size());
-    Icon icon;
-    if (!stbi_info_from_memory(data, size, &icon.width, &icon.height, nullptr) ||
-        !IsIconSized(icon.width, icon.height))
+    const std::optional<Image> image = Image::Decode(bytes);
+    if (!image || !IsIconSized(image->width, image->height))
         return std::nullopt;
-    stbi_uc* pixels = stbi_load_from_memory(data, size, &icon.width, &icon.height, nullptr, kBytesPerPixel);
-    if (!pixels)
-        return std::nullopt;
-    icon.rgba.assign(pixels, pixels + icon.width * icon.height * kBytesPerPixel);
-    stbi_image_free(pixels);
-    return icon;
+    const auto* first = reinterpret_cast<const uint8_t*>(image->pixels.data());
+    return Icon{image->width, image->height, {first, first + image->pixels.size() * kBytesPerPixel}};
 }
 
 std::optional<Icon> DecodeBitmap(std::string_view bytes)

@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include "platform/ImageCheck.h"
+
 #include <stb_dxt.h>
 #include <stb_image.h>
 
@@ -13,50 +15,11 @@ namespace {
 constexpr int kMaxSide = 8192;
 constexpr int kMaxPixels = 4096 * 4096;
 
-// The decoder makes up what a short TGA file lacks, so the pixels are counted first.
-bool IsWholeTga(std::string_view file)
-{
-    constexpr size_t kHeaderSize = 18;
-    if (file.size() < kHeaderSize)
-        return false;
-    const auto byte = [&](size_t at) -> size_t { return static_cast<uint8_t>(file[at]); };
-    const auto word = [&](size_t at) { return byte(at) | byte(at + 1) << 8; };
-    const size_t paletteCount = byte(1);
-    if (paletteCount > 1)
-        return false;
-
-    const bool runLengthCoded = byte(2) & 8;
-    const size_t pixelSize = (byte(16) + 7) / 8;
-    size_t pixelsLeft = word(12) * word(14);
-    size_t at = kHeaderSize + byte(0) + paletteCount * word(5) * ((byte(7) + 7) / 8);
-    if (!runLengthCoded)
-        return at + pixelsLeft * pixelSize <= file.size();
-
-    while (pixelsLeft > 0 && at < file.size()) {
-        const size_t count = std::min((byte(at) & 0x7F) + 1, pixelsLeft);
-        const bool repeated = byte(at) & 0x80;
-        at += 1 + (repeated ? 1 : count) * pixelSize;
-        pixelsLeft -= count;
-    }
-    return pixelsLeft == 0 && at <= file.size();
-}
-
-bool IsWhole(std::string_view file)
-{
-    if (file.starts_with("\x89PNG"))
-        return true; // here the decoder does notice
-    if (file.starts_with("\xFF\xD8")) {
-        const size_t lastScan = file.rfind("\xFF\xDA");
-        return file.find("\xFF\xD9", lastScan) != std::string_view::npos;
-    }
-    return IsWholeTga(file);
-}
-
 } // namespace
 
 std::optional<Image> Image::Decode(std::string_view file)
 {
-    if (file.size() > std::numeric_limits<int>::max() || !IsWhole(file))
+    if (file.size() > std::numeric_limits<int>::max() || !IsSafeToDecode(file))
         return std::nullopt;
     const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
     const int size = static_cast<int>(file.size());

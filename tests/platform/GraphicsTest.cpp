@@ -1,4 +1,5 @@
 #include "platform/GraphicsDevice.h"
+#include "platform/ImageCheck.h"
 #include "platform/Window.h"
 #include "tests/support/Display.h"
 
@@ -66,6 +67,22 @@ TEST(Image, ForgedSizesAreRefused)
     EXPECT_FALSE(Image::Decode(Encode(Format::Png).replace(16, 8, "\0\0\x3F\0\0\0\x3F\0"sv)));
     std::string jpeg = Encode(Format::Jpeg);
     EXPECT_FALSE(Image::Decode(jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x30\0\x30\0"sv)));
+}
+
+// The decoder's own overruns are out of the sanitizers' sight.
+TEST(Image, WhatWouldLeadTheDecoderAstrayNeverReachesIt)
+{
+    const std::string png = Encode(Format::Png);
+    EXPECT_FALSE(platform::IsSafeToDecode(std::string(png).replace(png.find("IDAT") - 4, 1, "\x7F")));
+
+    const std::string jpeg = Encode(Format::Jpeg);
+    std::string crowded = std::string("\xFF\xC4\x02\x11\x13", 5) + std::string(14, '\0') + "\xFF\xFF";
+    crowded.append(2 * 255, 'x');
+    EXPECT_FALSE(platform::IsSafeToDecode(std::string(jpeg).insert(2, crowded))) << "a table of 510 codes";
+    for (const char* tables : {"\x30", "\x03"})
+        EXPECT_FALSE(
+            platform::IsSafeToDecode(std::string(jpeg).replace(jpeg.find("\xFF\xDA") + 6, 1, tables)))
+            << "a scan that names a table which is not there";
 }
 
 TEST(Image, HalvingAveragesAndStopsAtOnePixel)

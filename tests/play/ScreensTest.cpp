@@ -44,27 +44,6 @@ protected:
         record.Post();
         commandManager.Tick();
     }
-
-    // From wherever the player is, by what a player can do.
-    bool FindTheMainMenu()
-    {
-        for (int move = 0; move < 12 && RunUntil([&] { return !IsFading(); }, 5.0f); ++move) {
-            if (Screen() == "main_menu")
-                return Frame();
-            if (Screen() == "hud") {
-                Tap(SDL_SCANCODE_ESCAPE);
-            } else if (Screen() == "sure") {
-                Click("yes");
-            } else if (Screen() == "loading") {
-                Run(3 * step);
-                Tap(SDL_SCANCODE_RETURN);
-            } else {
-                Tap(SDL_SCANCODE_RETURN); // ends a name
-                Click("menu");
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(Screens, LeadFromTheLogoThroughAGameToTheExitAndRememberIt)

@@ -172,6 +172,39 @@ void Playthrough::AbandonMission()
     Await("a menu", [&] { return Screen() != "sure" && !game->Screens().IsFading(); });
 }
 
+bool Playthrough::FindTheMainMenu()
+{
+    constexpr int kMostMoves = 12;
+    constexpr float kLongestPicture = 180.0f; // seconds
+    const auto isSettled = [&] {
+        return Screen() != "logo" && Screen() != "final" && !game->Screens().IsFading();
+    };
+    const auto tap = [&](SDL_Scancode key) {
+        hands::TapKey(key);
+        Frame();
+        Frame();
+    };
+
+    for (int move = 0; move < kMostMoves && RunUntil(isSettled, kLongestPicture); ++move) {
+        const std::string_view screen = Screen();
+        if (screen == "main_menu")
+            return Frame();
+        if (screen == "hud") {
+            tap(SDL_SCANCODE_ESCAPE);
+        } else if (screen == "sure") {
+            Click("yes");
+        } else if (screen == "loading") {
+            Run(3 * step);
+            tap(SDL_SCANCODE_RETURN);
+        } else {
+            tap(SDL_SCANCODE_RETURN); // ends a name
+            if (Screen() == screen)
+                Click("menu");
+        }
+    }
+    return false;
+}
+
 std::string_view Playthrough::Screen() const
 {
     return game->Screens().CurrentScreenName();

@@ -50,6 +50,8 @@ public:
     void LeaveBriefing();
     // Through the pause box, up to whichever menu follows.
     void AbandonMission();
+    // From wherever the player is, by what a player can do. False at a dead end.
+    bool FindTheMainMenu();
 
     std::string_view Screen() const;
     const CKGameHud& Hud() const;

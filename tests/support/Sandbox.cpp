@@ -2,6 +2,9 @@
 
 #include "Korvel/render/KGraphics.h"
 
+#include <fnmatch.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -61,6 +64,17 @@ std::string Sandbox::Read(const fs::path& file) const
 void Sandbox::Remove(const fs::path& file) const
 {
     fs::remove_all(folder / file);
+}
+
+std::vector<fs::path> Sandbox::Files(const char* pattern) const
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (const fs::path file = entry.path().lexically_relative(folder);
+            fnmatch(pattern, file.c_str(), FNM_PATHNAME) == 0)
+            files.push_back(file);
+    std::ranges::sort(files);
+    return files;
 }
 
 fs::path Sandbox::ContentFolder()

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 // An empty game folder in the temporary directory, which is the working directory while the sandbox lives.
 class Sandbox {
@@ -22,6 +23,8 @@ public:
     void Write(const std::filesystem::path& file, std::string_view bytes) const;
     std::string Read(const std::filesystem::path& file) const;
     void Remove(const std::filesystem::path& file) const;
+    // Those that match a pattern such as "Korvel/Objects/*.adf", in order.
+    std::vector<std::filesystem::path> Files(const char* pattern) const;
 
     const std::filesystem::path& Folder() const { return folder; }
 

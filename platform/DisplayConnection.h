@@ -2,9 +2,9 @@
 
 namespace platform {
 
-// Keeps the program connected to the desktop's display while it lives. Every window has one. The program holds
-// one more from start to end, because a bare X server resets itself when its last client leaves, and would
-// turn away a window that follows on the heels of another.
+// Keeps the program connected to the desktop's display while it lives. Every window has one. The program
+// holds one more from start to end, because a bare X server resets itself when its last client leaves, and
+// would turn away a window that follows on the heels of another.
 class DisplayConnection {
 public:
     DisplayConnection();

@@ -14,7 +14,7 @@ pass
             float pole = smoothstep(0.8, 0.98, abs(normalize(localPosition).x));
             vec3 seen = normalize((view * vec4(worldPosition, 1.0)).xyz);
             float aside = smoothstep(0.15, 0.7, length(seen.xy));
-            return vec4(color.a * (0.02 + 0.22 * aside + 1.2 * rim * rim * rim) * (1.0 - pole));
+            return vec4(color.a * (0.04 + 0.3 * aside + 1.3 * rim * rim) * (1.0 - pole));
         }
     end
     fragment

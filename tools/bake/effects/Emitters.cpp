@@ -15,7 +15,7 @@ struct Stuff {
 };
 
 constexpr Stuff kFlame{"light_flame.fx"};
-constexpr Stuff kSmoke{"light_smoke.fx"};
+constexpr Stuff kSmoke{"light_dark_smoke.fx"};
 constexpr Stuff kVapour{"light_vapour.fx"};
 constexpr Stuff kSparks{"light_sparks.fx", true};
 
@@ -66,7 +66,7 @@ const EmitterObject kObjects[]{
         {"particles1", kSparks, 0.05f, 0.6f,  0.0f, 12, 0.0f, 0.3f},
         {"particles2", kSmoke,  0.8f,  1.1f,  1.0f, 18, 0.0f, 0.3f}}},
 
-    {"exp_sparks",     {{.stuff = kSparks, .size = 0.07f, .life = 1.6f, .scatter = 3.0f}}},
+    {"exp_sparks",     {{.stuff = kSparks, .size = 0.045f, .life = 1.6f, .scatter = 9.0f}}},
     {"exp_particles",  {{.stuff = kFlame, .size = 1.0f,  .life = 0.55f, .rate = 40, .scatter = 0.3f}}},
     {"exp_particles2", {{.stuff = kFlame, .size = 3.4f,  .life = 0.9f,  .rate = 30, .scatter = 1.0f}}},
     {"exp_particles3", {{.stuff = kFlame, .size = 17.0f, .life = 3.6f,  .rate = 5,  .scatter = 3.0f}}},

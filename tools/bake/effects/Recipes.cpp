@@ -117,8 +117,8 @@ const Flash kFlashes[]{
 };
 
 const Streak kStreaks[]{
-    {"laz2",         kBolt,    kEmber,   0.35f, 0.9f},
-    {"laz4",         kBolt,    kAmber,   0.4f,  1.0f},
+    {"laz2",         kBolt,    kEmber,   0.5f,  1.5f},
+    {"laz4",         kBolt,    kAmber,   0.55f, 1.6f},
     {"laz8",         kBolt,    kCrimson, 1.2f,  3.6f},
     {"laz3",         kBeam,    kTeal,    0.35f},
     {"laz5",         kBeam,    kMagenta, 0.35f},

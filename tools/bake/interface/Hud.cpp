@@ -45,7 +45,7 @@ void AddFrame(Layout& layout)
         const Shape flank = Shape::Arc(258, 1.2f, 75, 105) | Shape::Box({252, -1, 9, 2});
         DrawMark(canvas, flank.WithMirrorImage(), kAccent, 0.35f);
         DrawMark(canvas, Shape::Box({84, 0, 30, 1}).WithMirrorImage(), kAccent, 0.35f);
-        DrawMark(canvas, Words("HULL", kTiny, {-222, -96}, Align::Right, 1), kAccent);
+        DrawMark(canvas, Words("HULL", kTiny, {-222, -96}, Align::Right, 1), glm::mix(kAccent, kBright, 0.4f));
 
         const Shape plate = Shape::Polygon({{-72, -243}, {74, -243}, {61, -212}, {-59, -212}});
         canvas.Fill(plate, Ink(kGlass, 0.55f));
@@ -103,7 +103,7 @@ void AddSegment(Layout& layout, const Bar& bar, size_t index, bool lit)
         else
             canvas.Fill(segment.Rim(1), Ink(bar.color, 0.4f));
         if (labelled)
-            DrawMark(canvas, Words(bar.label, kTiny, {corner.x + 4, -96}, Align::Left, 1), bar.color);
+            DrawMark(canvas, Words(bar.label, kTiny, {corner.x + 4, -96}, Align::Left, 1), glm::mix(bar.color, kBright, 0.4f));
     });
     layout.Window(fmt::format("{}{}{}", lit ? "" : "_", bar.prefix, index + 1), sprite, Start::Hidden);
 }
@@ -179,15 +179,15 @@ void AddTargetBoxes(Layout& layout)
 
 void AddSights(Layout& layout)
 {
-    const Shape dot = Shape::Disc({}, 1.2f);
+    const Shape dot = Shape::Disc({}, 1.6f);
     layout.Window("target",
-                  Mark(layout, {36, 36}, dot | Shape::Box({-0.7f, -15, 1.4f, 5}).Repeated(4), kBright));
+                  Mark(layout, {36, 36}, dot | Shape::Box({-1, -15, 2, 6}).Repeated(4), kBright));
     const Shape scale =
         Shape::Line({{0, -8}, {0, -62}}, 1.3f) | Shape::Box({-4, -47, 8, 1}) | Shape::Box({-7, -63, 14, 1});
     layout.Window("target2x", Mark(layout, {136, 136}, dot | scale.Repeated(4), kBright, 0.9f),
                   Start::Hidden);
 
-    layout.Window("targ", Mark(layout, {68, 68}, Shape::Arc(29, 1.3f, -26, 26).Repeated(3), kAccent, 0.6f));
+    layout.Window("targ", Mark(layout, {68, 68}, Shape::Arc(29, 1.6f, -26, 26).Repeated(3), kAccent, 0.8f));
     layout.Window("targ2", Mark(layout, {80, 80}, Shape::Arc(35, 1.2f, -7, 7).Repeated(4), kAccent, 0.45f));
 
     // A lock closes in on its target, and gets hotter as it does.
@@ -305,7 +305,7 @@ void DescribeHud(Layout& layout)
     AddMessages(layout, "small", kSmallMessages, {264, 24}, 10, 0);
 
     // Where the screen has room, big messages go above the score, clear of the badges and the battle.
-    constexpr float kAboveScore = 148;
+    constexpr float kAboveScore = 168;
     const bool roomy = layout.Size().height >= 600;
     AddMessages(layout, "big", kBigMessages, {432, 42}, 16, roomy ? kAboveScore : 0);
 }

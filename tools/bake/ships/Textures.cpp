@@ -89,8 +89,8 @@ Vec4 ShieldCells(const Vec2& uv)
 
 Vec4 Crackle(const Vec2& uv)
 {
-    const float arc = std::exp(-16.0f * std::abs(Tiling(uv, {3, 3}, 4, 21)));
-    return {Ramp{{{0.0f, Rgb(0x380A04)}, {0.5f, Rgb(0xE04A14)}, {1.0f, Rgb(0xFFF0C8)}}}(arc), 1.0f};
+    const float arc = std::exp(-20.0f * std::abs(Tiling(uv, {3, 3}, 4, 21)));
+    return {Ramp{{{0.1f, Rgb(0x140200)}, {0.55f, Rgb(0xD82804)}, {1.0f, Rgb(0xFFD070)}}}(arc), 1.0f};
 }
 
 // A white-hot point in a falling-off glow; red is the glow and green the core, so that effects can tint it.

@@ -1,4 +1,5 @@
 // Smoke, which veils what lies behind it. The vertex colour is half the sun's, its alpha the life left.
+// By its name it is drawn before the flames, which shine through it.
 texture tex0
 
 pass

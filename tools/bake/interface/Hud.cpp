@@ -45,7 +45,8 @@ void AddFrame(Layout& layout)
         const Shape flank = Shape::Arc(258, 1.2f, 75, 105) | Shape::Box({252, -1, 9, 2});
         DrawMark(canvas, flank.WithMirrorImage(), kAccent, 0.35f);
         DrawMark(canvas, Shape::Box({84, 0, 30, 1}).WithMirrorImage(), kAccent, 0.35f);
-        DrawMark(canvas, Words("HULL", kTiny, {-222, -96}, Align::Right, 1), glm::mix(kAccent, kBright, 0.4f));
+        DrawMark(canvas, Words("HULL", kTiny, {-222, -96}, Align::Right, 1),
+                 glm::mix(kAccent, kBright, 0.4f));
 
         const Shape plate = Shape::Polygon({{-72, -243}, {74, -243}, {61, -212}, {-59, -212}});
         canvas.Fill(plate, Ink(kGlass, 0.55f));
@@ -103,7 +104,8 @@ void AddSegment(Layout& layout, const Bar& bar, size_t index, bool lit)
         else
             canvas.Fill(segment.Rim(1), Ink(bar.color, 0.4f));
         if (labelled)
-            DrawMark(canvas, Words(bar.label, kTiny, {corner.x + 4, -96}, Align::Left, 1), glm::mix(bar.color, kBright, 0.4f));
+            DrawMark(canvas, Words(bar.label, kTiny, {corner.x + 4, -96}, Align::Left, 1),
+                     glm::mix(bar.color, kBright, 0.4f));
     });
     layout.Window(fmt::format("{}{}{}", lit ? "" : "_", bar.prefix, index + 1), sprite, Start::Hidden);
 }
@@ -180,8 +182,7 @@ void AddTargetBoxes(Layout& layout)
 void AddSights(Layout& layout)
 {
     const Shape dot = Shape::Disc({}, 1.6f);
-    layout.Window("target",
-                  Mark(layout, {36, 36}, dot | Shape::Box({-1, -15, 2, 6}).Repeated(4), kBright));
+    layout.Window("target", Mark(layout, {36, 36}, dot | Shape::Box({-1, -15, 2, 6}).Repeated(4), kBright));
     const Shape scale =
         Shape::Line({{0, -8}, {0, -62}}, 1.3f) | Shape::Box({-4, -47, 8, 1}) | Shape::Box({-7, -63, 14, 1});
     layout.Window("target2x", Mark(layout, {136, 136}, dot | scale.Repeated(4), kBright, 0.9f),

@@ -123,14 +123,18 @@ void CKRenderQueues::DrawPart(const Entry& entry)
 
 void CKRenderQueues::AddToBatch(const CKMesh& part, const platform::Textures& bound)
 {
+    // A part that names a vertex it lacks would draw with its neighbours' vertices, or read past the end.
     const std::span<const MeshVertex> vertices = part.GetVertices();
+    const std::span<const VertexIndex> indices = part.GetIndices();
+    if (std::ranges::any_of(indices, [&](VertexIndex index) { return index >= vertices.size(); }))
+        return;
     if (bound != batch.textures || part.worldMatrix.Columns() != batch.world.Columns() ||
         batch.vertices.size() + vertices.size() > kBatchVertices) {
         FlushBatch();
         batch.textures = bound;
         batch.world = part.worldMatrix;
     }
-    for (const VertexIndex index : part.GetIndices())
+    for (const VertexIndex index : indices)
         batch.indices.push_back(static_cast<VertexIndex>(batch.vertices.size() + index));
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
 }

@@ -21,7 +21,8 @@ class CKRenderQueues {
 public:
     CKRenderQueues(platform::GraphicsDevice& device, CKTextureManager& textures, CKEffectManager& effects);
 
-    // Replaces what is queued. Parts whose effect cannot be loaded are left out.
+    // Replaces what is queued. Parts whose effect cannot be loaded are left out, and so are those that name
+    // vertices they do not have.
     void Fill(std::span<const CKMesh* const> parts);
 
     // With the camera and lights that the device has.

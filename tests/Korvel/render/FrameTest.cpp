@@ -181,6 +181,45 @@ TEST_F(Frame, BrokenContentIsLoggedAndTheRestIsDrawn)
         EXPECT_TRUE(log.Contains(text)) << text;
 }
 
+// A part that lays out its own vertices, in the world: a square facing the camera, of which only the first
+// `vertexCount` corners are given.
+struct Sheet : CKMesh {
+    Sheet(const Vec3& centre, float halfSide, size_t vertexCount)
+        : CKMesh("sheet"), centre(centre), halfSide(halfSide), vertexCount(vertexCount)
+    {
+    }
+
+    std::span<const VertexIndex> GetIndices() const override
+    {
+        static constexpr VertexIndex kIndices[]{0, 1, 2, 0, 2, 3};
+        return kIndices;
+    }
+
+    void BuildVertices(std::vector<MeshVertex>& vertices) const override
+    {
+        for (const Vec2 corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)})
+            if (vertices.size() < vertexCount)
+                vertices.push_back({.position = centre + halfSide * Vec3(0.0f, corner.x, corner.y)});
+    }
+
+    Vec3 centre;
+    float halfSide;
+    size_t vertexCount;
+};
+
+TEST_F(Frame, APartThatNamesAVertexItLacksIsLeftOutAndItsNeighbourIsDrawnWhole)
+{
+    CKGameObject& object = *objects.emplace_back(std::make_unique<CKGameObject>("sheets"));
+    object.noCull = true;
+    object.AddPart(std::make_unique<Sheet>(Vec3(10, -4, 0), 2.0f, 3)).effectName = "flat.fx";
+    object.AddPart(std::make_unique<Sheet>(Vec3(10, 4, 0), 2.0f, 4)).effectName = "flat.fx";
+
+    const Screenshot shot = Render();
+    EXPECT_THAT(shot.At(160 + 48, 120), Shows(kWhite));
+    EXPECT_THAT(shot.At(160 - 36, 108), Shows(0, 0, 0)) << "the torn part's whole first triangle";
+    EXPECT_NEAR(shot.CountLit(), 48 * 48, 100);
+}
+
 TEST_F(Frame, OnlyWhatWasSubmittedSinceTheLastFrameAndStillLivesIsDrawn)
 {
     AddSquare({10, 0, 0}, 1);

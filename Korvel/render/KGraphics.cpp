@@ -70,14 +70,16 @@ Status CKGraphics::CreateRenderTargets()
 {
     output->bloomPass.reset();
     output->sharpenPass.reset();
-    settings.anisotropy = std::min(settings.anisotropy, GraphicsDevice::Probe().maxAnisotropy);
+    const GraphicsDevice::Capabilities capabilities = GraphicsDevice::Probe();
+    settings.anisotropy = std::min(settings.anisotropy, capabilities.maxAnisotropy);
     output->options.anisotropy = settings.anisotropy;
     if (!output->device.Reset(output->options))
         return Report(Status::Fail);
 
-    if (settings.bloom)
+    // Both passes are effects with shaders of their own.
+    if (capabilities.shaders && settings.bloom)
         output->bloomPass = CKPostEffect::Bloom(effectManager, output->options.size);
-    if (settings.sharpen)
+    if (capabilities.shaders && settings.sharpen)
         output->sharpenPass = CKPostEffect::Sharpen(effectManager, output->options.size);
     return Status::Ok;
 }

@@ -5,6 +5,8 @@
 #include "Korvel/messages/KScreenMessages.h"
 #include "Korvel/render/KGraphics.h"
 
+#include <algorithm>
+
 Vec2 InterfaceScale()
 {
     return {settings.interfaceScaleX, settings.interfaceScaleY};
@@ -57,7 +59,8 @@ void CKWindow::Spin(float dt)
     spinAngle += dt * spinSpeed;
     const Vec3 pivot((position + GetHalfSize()) / Divisor(), 0.0f);
     const Matrix turn = Matrix::RotationZ(spinAngle).WithOrigin(pivot);
-    for (ScreenVertex& vertex : workVertices) {
+    // The quad turns; a font's further glyphs keep their places.
+    for (ScreenVertex& vertex : std::span(workVertices).first(std::min<size_t>(workVertices.size(), 4))) {
         const Vec3 turned = turn.TransformPoint(Vec3(vertex.x, vertex.y, 0.0f) - pivot);
         vertex.x = turned.x;
         vertex.y = turned.y;

@@ -259,4 +259,22 @@ TEST_F(Interface, AFlareShowsBeforeTheSunIsPlacedAndItsPulseMayUndershootForAFra
     EXPECT_EQ(frame(0.1f, true, true), 0.0f);
 }
 
+TEST_F(Interface, ALaterLayoutAddsItsCursorsToThoseOfTheScreen)
+{
+    sandbox.Write("Korvel/Interface/640x480/aim.int",
+                  "[cursor]\nname=aim\nwidth=4\nheight=4\n[/cursor]\n"
+                  "[cursor]\nname=normal\nwidth=2\nheight=2\n[/cursor]\n");
+    screen.TakeWindows("aim.int");
+    screen.SetCursorPosition({30, 40});
+    screen.Update(0.0f);
+    EXPECT_EQ(renderer.InterfaceQueue().back()->GetWorkVertices()[2].x, 31.5f); // the new "normal"
+    renderer.RenderFrame();
+
+    screen.TakeWindows("test.int");
+    screen.SetCursor("aim");
+    screen.Update(0.0f);
+    EXPECT_EQ(renderer.InterfaceQueue().back()->GetWorkVertices()[2].x, 33.5f);
+    renderer.RenderFrame();
+}
+
 } // namespace

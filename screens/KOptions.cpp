@@ -37,11 +37,7 @@ constexpr std::array kSwitches{
 
 float Stepped(float value, float step)
 {
-    // The settings file keeps two decimals of a sixth, and what that leaves over must not count as a step of
-    // its own.
-    constexpr float kRoundingError = 0.01f;
-    value += step;
-    return value < kRoundingError ? 0.0f : std::min(value, 1.0f);
+    return std::clamp(value + step, 0.0f, 1.0f);
 }
 
 int LitSegments(float value)

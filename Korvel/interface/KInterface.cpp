@@ -68,9 +68,14 @@ void CKInterface::TakeWindows(std::string_view fileName)
 {
     const auto loaded = CKLoader::LoadInterface(fileName);
     hoverWindow = nullptr;
-    cursor = nullptr;
     windows = std::move(loaded->windows);
-    cursors = std::move(loaded->cursors);
+    // The layout's cursors join those the screen has, and replace any of the same name.
+    for (auto& [name, window] : loaded->cursors) {
+        auto& slot = cursors[name];
+        if (slot.get() == cursor)
+            cursor = nullptr;
+        slot = std::move(window);
+    }
     SetCursor("normal");
 }
 

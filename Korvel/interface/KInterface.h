@@ -17,7 +17,8 @@ public:
     bool IsShown() const { return shown; }
     bool IsInputLocked() const { return inputLocked; }
 
-    // Replaces the screen's windows and cursors by those of a layout, and chooses the cursor "normal".
+    // Replaces the screen's windows by those of a layout, adds its cursors (a cursor of a name the screen has
+    // already takes that one's place), and chooses the cursor "normal".
     void TakeWindows(std::string_view fileName);
     CKWindow& AddWindow(std::unique_ptr<CKWindow> window);
     // The first cursor of a name stays.

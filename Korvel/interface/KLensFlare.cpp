@@ -64,6 +64,7 @@ Status CKLensFlare::Init()
         window.color = flare.color;
         window.SetSpin(true, 0.0f);
         window.scaledCoordinates = true;
+        window.SetPosition(Vec2(0.0f)); // in the corner until the sun is first seen
     }
     return Status::Ok;
 }
@@ -109,7 +110,9 @@ void CKLensFlare::Pulse(bool visibleNow)
     }
     if (pulseTime < kPulseSeconds) {
         pulseTime += frameTime;
-        pulseSize = std::max(pulseSize + frameTime * pulseRate, 1.0f);
+        // The last step may overshoot the normal size; only a long frame could take it past nothing, and the
+        // picture would then be drawn mirrored.
+        pulseSize = std::max(pulseSize + frameTime * pulseRate, 0.0f);
     } else {
         pulseSize = 1.0f;
     }

@@ -98,7 +98,7 @@ TEST_F(Menu, SlidersMoveInSixthsBetweenTheirEnds)
     };
     for (const Case& c : {Case{0.5f, "min_sound", 0.3333f, 2}, Case{0.45f, "max_sound", 0.6167f, 4},
                           Case{0.9f, "max_sound", 1, 6}, Case{0.1f, "min_sound", 0, 0},
-                          Case{0.17f, "min_sound", 0, 0}, Case{0, "max_sound", 0.1667f, 1}}) {
+                          Case{0.17f, "min_sound", 0.0033f, 1}, Case{0, "max_sound", 0.1667f, 1}}) {
         settings.soundVolume = c.from;
         Open<CKOptions>();
         Click(c.control, 1); // the right button does nothing

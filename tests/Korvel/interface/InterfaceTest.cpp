@@ -229,4 +229,52 @@ TEST_F(Interface, FlaresLieOnTheLineThroughTheMiddleAndPulseWhenTheSunComesOut)
     EXPECT_EQ(renderer.InterfaceQueue().size(), 2u);
 }
 
+TEST_F(Interface, AFlareShowsBeforeTheSunIsPlacedAndItsPulseMayUndershootForAFrame)
+{
+    sandbox.Write("Korvel/Interface/lensflare.int", "a.tga\t0\t1\t1\t-1\t20\t20\n");
+    CKLensFlare flare;
+    ASSERT_FALSE(Failed(flare.Init()));
+    const auto frame = [&](float seconds, bool placed, bool hidden = false) {
+        frameTime = seconds;
+        commandManager.Clear();
+        renderer.RenderFrame();
+        if (placed)
+            SunPosition{{100, 40}}.Post();
+        if (hidden)
+            kSunHidden.Post();
+        flare.Update(0.0f);
+        return flare.FindWindow("0")->sizeScale;
+    };
+
+    frame(0.1f, false);
+    ASSERT_EQ(renderer.InterfaceQueue().size(), 1u);
+    EXPECT_EQ(renderer.InterfaceQueue().front()->GetWorkVertices()[0].x, -0.5f);
+
+    std::vector<float> sizes;
+    for (int i = 0; i < 4; ++i)
+        sizes.push_back(frame(0.1f, true));
+    EXPECT_THAT(sizes, testing::Pointwise(testing::FloatNear(1e-4f), {2.8f, 1.6f, 0.4f, 1.0f}));
+
+    frame(1.0f, true, true); // a long frame as the sun goes behind something
+    EXPECT_EQ(frame(0.1f, true, true), 0.0f);
+}
+
+TEST_F(Interface, ALaterLayoutAddsItsCursorsToThoseOfTheScreen)
+{
+    sandbox.Write("Korvel/Interface/640x480/aim.int",
+                  "[cursor]\nname=aim\nwidth=4\nheight=4\n[/cursor]\n"
+                  "[cursor]\nname=normal\nwidth=2\nheight=2\n[/cursor]\n");
+    screen.TakeWindows("aim.int");
+    screen.SetCursorPosition({30, 40});
+    screen.Update(0.0f);
+    EXPECT_EQ(renderer.InterfaceQueue().back()->GetWorkVertices()[2].x, 31.5f); // the new "normal"
+    renderer.RenderFrame();
+
+    screen.TakeWindows("test.int");
+    screen.SetCursor("aim");
+    screen.Update(0.0f);
+    EXPECT_EQ(renderer.InterfaceQueue().back()->GetWorkVertices()[2].x, 33.5f);
+    renderer.RenderFrame();
+}
+
 } // namespace

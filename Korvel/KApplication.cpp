@@ -109,21 +109,20 @@ Status CKApplication::HandleMessage(const platform::WindowMessage& message)
     case Quit: return Status::Fail;
     case Character: TypedCharacter{message.character}.Post(); break;
     case Deactivated: Deactivate(); break;
-    case Resized: Activate(); break;
-    case Activated:
-        renderer.ResetDevice();
-        Activate();
-        break;
+    case Resized: Activate(DeviceReset::No); break;
+    case Activated: Activate(DeviceReset::Yes); break;
     }
     return Status::Ok;
 }
 
 // Starts whatever music is open, also a track that has not been started before.
-void CKApplication::Activate()
+void CKApplication::Activate(DeviceReset reset)
 {
     appActive = true;
-    frameTime = 0.0f;
     window->CaptureMouse(true);
+    frameTime = 0.0f;
+    if (reset == DeviceReset::Yes)
+        renderer.ResetDevice();
     audio.SetMuted(false);
     gameMusic.Play();
     menuMusic.Play();

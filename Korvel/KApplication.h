@@ -44,7 +44,9 @@ private:
     Status CreateMainWindow(std::string_view title);
     Status PumpMessages();
     Status HandleMessage(const platform::WindowMessage& message);
-    void Activate();
+    // Only getting the focus back resets the graphics device; a restored or resized window keeps it.
+    enum class DeviceReset { No, Yes };
+    void Activate(DeviceReset reset);
     void Deactivate();
 
     std::unique_ptr<platform::Window> window;

@@ -10,8 +10,6 @@ CKMusic::CKMusic() = default;
 
 CKMusic::~CKMusic()
 {
-    if (fileName.empty())
-        return;
     Log("exiting CKMusic...\n");
     Log("exiting CKMusic: Stop...\n");
     Pause();

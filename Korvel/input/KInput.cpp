@@ -72,12 +72,13 @@ void CKInput::Update()
     else
         std::ranges::for_each(devices->joystickButtons, &platform::Button::ForgetTaps);
 
-    const glm::ivec2 mouseStep = MoveWithMouse();
+    const glm::ivec2 mouseMotion = std::exchange(devices->mouseMotion, glm::ivec2(0));
+    const glm::ivec2 mouseStep = MoveWithMouse(mouseMotion);
     PostMouseButtons();
     if (cursor != cursorBefore)
         MouseEvent{MouseEvent::Kind::Move, cursor}.Post();
-    // Even when the cursor is stuck at an edge: the ship must be able to turn on.
-    if (steering == Steering::Mouse && mouseStep != glm::ivec2(0))
+    // Whenever the mouse moved, even with the cursor stuck at an edge: the ship must be able to turn on.
+    if (steering == Steering::Mouse && mouseMotion != glm::ivec2(0))
         PostVirtualStick(mouseStep);
     PostKeys();
 }
@@ -108,10 +109,10 @@ void CKInput::PostJoystick()
     MoveCursor(deflection / kDeflectionPerPixel);
 }
 
-glm::ivec2 CKInput::MoveWithMouse()
+glm::ivec2 CKInput::MoveWithMouse(glm::ivec2 motion)
 {
-    const Vec2 motion(std::exchange(devices->mouseMotion, glm::ivec2(0)));
-    const glm::ivec2 step(glm::clamp(motion * (settings.mouseSpeed + 1.0f), -kLongestStep, kLongestStep));
+    const glm::ivec2 step(
+        glm::clamp(Vec2(motion) * (settings.mouseSpeed + 1.0f), -kLongestStep, kLongestStep));
     MoveCursor(step);
     if (steering == Steering::Mouse)
         virtualStick =

@@ -33,7 +33,8 @@ private:
 
     void ReadSteeringSwitch();
     void PostJoystick();
-    glm::ivec2 MoveWithMouse();
+    // Gives the step that the cursor was moved by.
+    glm::ivec2 MoveWithMouse(glm::ivec2 motion);
     void MoveCursor(glm::ivec2 step);
     void PostMouseButtons();
     void PostVirtualStick(glm::ivec2 step) const;

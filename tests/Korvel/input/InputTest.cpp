@@ -118,6 +118,12 @@ TEST_F(Input, TheMouseMovesTheCursorAndSteersEvenAtTheEdge)
     hands::MoveMouse({-32, 0});
     Frame();
     EXPECT_THAT(BusText("joystick"), ElementsAre("move 0.700000,-1.000000,-48,0"));
+
+    settings.mouseSpeed = -0.5f; // a motion too slow to move the cursor still counts
+    hands::MoveMouse({1, 0});
+    Frame();
+    EXPECT_THAT(BusText("mouse"), IsEmpty());
+    EXPECT_THAT(BusText("joystick"), ElementsAre("move 0.700000,-1.000000,0,0"));
 }
 
 TEST_F(Input, MouseButtonsActAndAreLetGoWithTheFocus)

@@ -52,6 +52,12 @@ Status CKPlayerShip::Init()
 
 Status CKPlayerShip::Update()
 {
+    // The sky is placed anew, and its clouds sorted for the present eye, at the start and with each view.
+    if (lastCockpitView != cockpitView) {
+        skyBox.PlaceSkyObjects(camera.eye);
+        lastCockpitView = cockpitView;
+    }
+
     const float step = timeScale == 0.0f ? 0.0f : frameTime;
     shields.RunDownFields(step);
     ReadRequests();

@@ -23,6 +23,9 @@ constexpr LaserSet kBeamSet{
 constexpr std::string_view kBeamFile = "laz3.adf";
 constexpr std::string_view kBeamPart = "autosprite0";
 constexpr float kHeadStart = 2.0f; // from the gun's mount to where the beam is first seen
+// In the frame in which it is fired a beam is drawn this long, and keeps the width that it last had. From the
+// next frame on it reaches as far as the guns see.
+constexpr float kFiringFrameReach = 200.0f;
 constexpr float kDamagePerSecond = 20.0f;
 constexpr float kFullWidth = 0.35f;
 
@@ -64,8 +67,7 @@ void CKBeamLasers::Launch(int slot, const Vec3& mount)
 {
     Beam& beam = beams[slot];
     beam.time = 0.0f;
-    beam.sprite->width = WidthAt(beam.time);
-    beam.sprite->SetEndpoints(mount + axes.forward * kHeadStart, mount + axes.forward * GetViewRange());
+    beam.sprite->SetEndpoints(mount + axes.forward * kHeadStart, mount + axes.forward * kFiringFrameReach);
     beam.model.Show();
 }
 

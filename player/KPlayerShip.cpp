@@ -6,6 +6,7 @@
 #include "Korvel/messages/KHudMessages.h"
 #include "Korvel/messages/KInputMessages.h"
 #include "Korvel/messages/KWorldMessages.h"
+#include "Korvel/render/KGraphics.h"
 #include "Korvel/scene/KSceneGlobals.h"
 #include "game/world/KSkyBox.h"
 #include "player/KSpaceCamera.h"
@@ -17,6 +18,13 @@ constexpr Vec3 kHudAnchor{-0.5f, 0.0f, 0.05f}; // in the ship's own space
 
 // A ray that starts inside a box does not hit it, so the sun's starts this far behind the eye.
 constexpr float kSunRayRunUp = 10.0f;
+
+// Until the first update has aimed the ship, the mark stands where the last scene's camera sees this point.
+void PostFirstAimPoint()
+{
+    constexpr Vec3 kUnaimedLookAt{1.0f, 0.0f, 0.0f};
+    AimPoint{Vec2(renderer.ProjectToScreen(kUnaimedLookAt * 0.65f + renderer.lookAt * 5.0f))}.Post();
+}
 
 void PostAimPoint()
 {
@@ -35,7 +43,7 @@ CKPlayerShip::CKPlayerShip(CKCamera& camera, CKSkyBox& skyBox, float shieldEnerg
 
 Status CKPlayerShip::Init()
 {
-    PostAimPoint();
+    PostFirstAimPoint();
     playerModel = CKLoader::LoadMesh("player.a3d");
     return AllOf({playerModel ? Status::Ok : Status::Fail, weaponSystem.Init(), LoadSparks(),
                   hudModel.Load("hud.adf", "hud_sh.adf", "hud"),
@@ -44,6 +52,12 @@ Status CKPlayerShip::Init()
 
 Status CKPlayerShip::Update()
 {
+    // The sky is placed anew, and its clouds sorted for the present eye, at the start and with each view.
+    if (lastCockpitView != cockpitView) {
+        skyBox.PlaceSkyObjects(camera.eye);
+        lastCockpitView = cockpitView;
+    }
+
     const float step = timeScale == 0.0f ? 0.0f : frameTime;
     shields.RunDownFields(step);
     ReadRequests();
@@ -59,7 +73,7 @@ Status CKPlayerShip::Update()
     ShowShip(step);
     PostAimPoint();
 
-    if (kViewJolt.Posted())
+    for (int jolts = kViewJolt.Count(); jolts > 0; --jolts)
         view.hitShake.Start(view.RandomShakeAxis());
     ReadBonuses();
     ReadShieldKey();

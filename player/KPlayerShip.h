@@ -46,4 +46,5 @@ private:
     std::unique_ptr<CKGameObject> playerModel; // what shots can hit; never drawn
     std::array<CKSpray, 10> sparks;
     float timeSinceHit = 0.0f;
+    std::optional<bool> lastCockpitView; // none until the first update
 };

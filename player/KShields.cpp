@@ -148,9 +148,18 @@ bool CKShields::GuardAgainst(const EnemyShot& shot) const
         return true;
     if (shot.form != EnemyShot::Form::Projectile)
         return false;
-    for (int i = 0; i < kFieldCount; ++i)
-        if (forceFields[i].IsUp())
-            return shot.kind == EnemyShotKind::Rocket ? kFields[i].stopsRockets : kFields[i].stopsLight;
+    // Only the lowest field that is up counts. A kind it does not know, only the strongest field stops.
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (!forceFields[i].IsUp())
+            continue;
+        const FieldKind& field = kFields[i];
+        switch (shot.kind) {
+        case EnemyShotKind::Beam:
+        case EnemyShotKind::Bolt: return field.stopsLight;
+        case EnemyShotKind::Rocket: return field.stopsRockets;
+        }
+        return field.stopsLight && field.stopsRockets;
+    }
     return false;
 }
 

@@ -220,7 +220,8 @@ void CKWeaponSystem::SelectRockets(int number, Occasion occasion)
 void CKWeaponSystem::SetWeaponsBroken(bool broken)
 {
     if (!broken) {
-        for (CKWeapon* weapon : Weapons())
+        for (CKWeapon* weapon :
+             std::initializer_list<CKWeapon*>{lasers.get(), beamLasers.get(), rockets.get(), rockets2.get()})
             weapon->SetMalfunction(false);
         return;
     }

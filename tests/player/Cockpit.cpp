@@ -25,14 +25,15 @@ Cockpit::~Cockpit()
     renderer.Shutdown();
 }
 
-Status Cockpit::Board(int laserKind, int rocketKind, View view)
+Status Cockpit::Board(int laserKind, int rocketKind, View view, int sky)
 {
     Leave();
     cockpitView = view == View::Behind;
-    camera = std::make_unique<CKSpaceCamera>(0);
+    camera = std::make_unique<CKSpaceCamera>(sky);
     camera->SetShieldEnergy(1.0f);
     const Status status = camera->Load(CKSpaceCamera::Scene::Game);
     camera->SelectWeapons(laserKind, rocketKind);
+    renderer.SetCamera(*camera, true);
     Run(1.0f);
     return status;
 }

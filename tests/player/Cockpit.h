@@ -41,7 +41,7 @@ protected:
     ~Cockpit() override;
 
     // A new game in place of the last, a second old, with the ship facing -x and +z up.
-    Status Board(int laserKind, int rocketKind, View view = View::Inside);
+    Status Board(int laserKind, int rocketKind, View view = View::Inside, int sky = 0);
     void Leave();
 
     // Afterwards the bus holds what this frame posted, and what is posted on it is seen by the next frame.

@@ -31,11 +31,12 @@ protected:
         return HullDamage::Posted().Any() ? Outcome::Hurts : Outcome::Stopped;
     }
 
-    // Of a beam, a bolt and a rocket.
+    // Of a beam, a bolt, a rocket and a kind of shot that nothing fires yet.
     std::vector<Outcome> SufferEachKind()
     {
         std::vector<Outcome> outcomes;
-        for (const auto kind : {EnemyShotKind::Beam, EnemyShotKind::Bolt, EnemyShotKind::Rocket}) {
+        for (const auto kind :
+             {EnemyShotKind::Beam, EnemyShotKind::Bolt, EnemyShotKind::Rocket, EnemyShotKind{3}}) {
             Run(0.125f);
             outcomes.push_back(Suffer(Incoming(kind)));
         }
@@ -57,14 +58,14 @@ protected:
 TEST_F(Defence, EachForceFieldStopsItsKindsAndEndsTheOneBefore)
 {
     Board(kNone, kNone);
-    EXPECT_THAT(SufferEachKind(), ElementsAre(Hurts, Hurts, Hurts));
+    EXPECT_THAT(SufferEachKind(), ElementsAre(Hurts, Hurts, Hurts, Hurts));
     BonusEffect{BonusEffect::Kind::Field, 0}.Post();
-    EXPECT_THAT(SufferEachKind(), ElementsAre(Stopped, Stopped, Hurts));
+    EXPECT_THAT(SufferEachKind(), ElementsAre(Stopped, Stopped, Hurts, Hurts));
     BonusEffect{BonusEffect::Kind::Field, 1}.Post();
-    EXPECT_THAT(SufferEachKind(), ElementsAre(Hurts, Hurts, Stopped));
+    EXPECT_THAT(SufferEachKind(), ElementsAre(Hurts, Hurts, Stopped, Hurts));
     BonusEffect{BonusEffect::Kind::Field, 2}.Post();
     BonusEffect{BonusEffect::Kind::Field, 3}.Post();
-    EXPECT_THAT(SufferEachKind(), ElementsAre(Stopped, Stopped, Stopped));
+    EXPECT_THAT(SufferEachKind(), ElementsAre(Stopped, Stopped, Stopped, Stopped));
     EXPECT_FALSE(Reading(Gauge::Kind::Field1));
 
     // Twenty real seconds, however slowly the world runs.
@@ -72,7 +73,7 @@ TEST_F(Defence, EachForceFieldStopsItsKindsAndEndsTheOneBefore)
     Frame(14.6f);
     EXPECT_NEAR(Reading(Gauge::Kind::Field2).value(), 0.25f, 0.01f);
     Frame(5.1f);
-    EXPECT_THAT(SufferEachKind(), ElementsAre(Hurts, Hurts, Hurts));
+    EXPECT_THAT(SufferEachKind(), ElementsAre(Hurts, Hurts, Hurts, Hurts));
 }
 
 TEST_F(Defence, ThePermanentShieldReflectsAndHumsUntilItRunsOut)
@@ -82,7 +83,7 @@ TEST_F(Defence, ThePermanentShieldReflectsAndHumsUntilItRunsOut)
     Board(kNone, kNone);
     BonusEffect{BonusEffect::Kind::Field, 2}.Post();
     Tap(kShieldKey);
-    EXPECT_THAT(SufferEachKind(), ElementsAre(Reflected, Reflected, Reflected));
+    EXPECT_THAT(SufferEachKind(), ElementsAre(Reflected, Reflected, Reflected, Reflected));
 
     Frame(25.4f);
     EXPECT_NEAR(Reading(Gauge::Kind::PermanentField).value(), 0.5f, 0.01f);
@@ -93,7 +94,7 @@ TEST_F(Defence, ThePermanentShieldReflectsAndHumsUntilItRunsOut)
     ears.Listen(0.2f);
     EXPECT_LT(ears.Listen(0.2f).Level(), 0.0001f);
     Tap(kShieldKey);
-    EXPECT_THAT(SufferEachKind(), ElementsAre(Hurts, Hurts, Hurts));
+    EXPECT_THAT(SufferEachKind(), ElementsAre(Hurts, Hurts, Hurts, Hurts));
 
     BonusEffect{BonusEffect::Kind::ForceUp}.Post();
     Run(1.0f);

@@ -1,4 +1,5 @@
 #include "Korvel/scene/KSceneGlobals.h"
+#include "Korvel/scene/KVolumeClouds.h"
 #include "enemies/KFighter.h"
 #include "platform/Window.h"
 #include "tests/player/Cockpit.h"
@@ -140,6 +141,33 @@ TEST_F(Flight, LongFramesThrowNeitherTheViewNorTheGunsAbout)
     ASSERT_EQ(guns.size(), 2u);
     EXPECT_LT(Length(guns[0].origin), 1.2f);
     EXPECT_LT(Length(Collect(RocketAimRay::Posted()).at(3).origin), 1.2f);
+}
+
+TEST_F(Flight, TheCloudsAreSortedForTheShipNotForTheMenuThatCameBefore)
+{
+    // The menu's camera was last far off, beyond the one cloud of this sky.
+    CKCamera menu;
+    menu.eye = {-370.0f, 1120.0f, -510.0f};
+    menu.lookAt = menu.eye + Vec3(-1.0f, 0.0f, 0.0f);
+    renderer.SetCamera(menu, false);
+    constexpr int kCloudySky = 10;
+    ASSERT_EQ(Board(kNone, kNone, View::Inside, kCloudySky), Status::Ok);
+
+    CKVolumeClouds* cloud = nullptr;
+    for (const CKMesh* part : renderer.Submissions())
+        if (const auto* found = dynamic_cast<const CKVolumeClouds*>(part))
+            cloud = const_cast<CKVolumeClouds*>(found);
+    ASSERT_NE(cloud, nullptr);
+    const auto corners = [&] {
+        std::vector<Vec3> positions;
+        for (const MeshVertex& vertex : cloud->GetVertices())
+            positions.push_back(vertex.position);
+        return positions;
+    };
+    const std::vector<Vec3> drawn = corners();
+    ASSERT_FALSE(drawn.empty());
+    cloud->SortPuffs();
+    EXPECT_EQ(corners(), drawn);
 }
 
 TEST_F(Flight, TheFlyByFollowsEightFightersThatHoldTheirFire)

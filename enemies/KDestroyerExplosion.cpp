@@ -30,12 +30,16 @@ constexpr float kFirstBurstTime = 2.5f;
 
 } // namespace
 
+// The jets take their random courses first, the hull pieces last.
 Status CKDestroyerExplosion::Build()
 {
-    return AllOf(
-        {LoadBlast(kBlast),
-         kind == Kind::FadingWreck ? debris.LoadPair("destroyer_particles.adf") : fire.Load("fire6_.adf"),
-         kind == Kind::PlanetStrike ? shockCloud.Load("blast.adf", "shield") : BuildWreck()});
+    const bool wreck = kind != Kind::PlanetStrike;
+    if (Failed(AllOf({wreck ? LoadJets(kJets) : Status::Ok,
+                      kind == Kind::FadingWreck ? debris.LoadPair("destroyer_particles.adf") : Status::Ok,
+                      kind == Kind::PlanetStrike ? shockCloud.Load("blast.adf", "shield") : Status::Ok,
+                      LoadBlast(kBlast), kind == Kind::FadingWreck ? Status::Ok : fire.Load("fire6_.adf")})))
+        return Status::Fail;
+    return wreck ? BuildWreck() : Status::Ok;
 }
 
 Status CKDestroyerExplosion::BuildWreck()
@@ -44,7 +48,7 @@ Status CKDestroyerExplosion::BuildWreck()
     for (int i = 0; i < kPieceCount; ++i)
         if (Failed(pieces[i].Load(fmt::format("destroyer1_gib{}.adf", i + 1), kPieceScale, "destroyer")))
             return Status::Fail;
-    return LoadJets(kJets);
+    return Status::Ok;
 }
 
 void CKDestroyerExplosion::StartAt(const Vec3& point, const Vec3& axis)
@@ -74,6 +78,7 @@ void CKDestroyerExplosion::Ignite()
 
 void CKDestroyerExplosion::Advance(float dt)
 {
+    AdvanceJets(dt);
     if (kind == Kind::BurstingWreck && elapsed > kFirstBurstTime)
         Burst(pieces[RandomBelow(kPieceCount)]);
     for (CKFragment& piece : pieces) {

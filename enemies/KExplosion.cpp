@@ -86,14 +86,17 @@ void CKExplosion::Glow(const Vec3& colour)
     light.Set(position, colour, kGlowRange);
 }
 
-void CKExplosion::AdvanceBlast(float dt)
+void CKExplosion::AdvanceJets(float dt)
 {
     for (Jet& jet : jets) {
         jet.spray.Update(dt);
         if (jet.spray.IsEmitting())
             jet.spray.Follow(jet.spray->position + jet.velocity * dt);
     }
+}
 
+void CKExplosion::AdvanceBlast(float dt)
+{
     if (blast.IsFinished() && light.IsHeld()) {
         blast.Hide();
         light.Release();

@@ -49,7 +49,9 @@ protected:
     void PostBlastLine(EnemyShot::Form form) const;
     // Sets the light to the colour that a fire gives.
     void Glow(const Vec3& colour);
-    // Shows the jets and the blast. The light lasts as long as the blast's animation does.
+    // The jets come first in a frame.
+    void AdvanceJets(float dt);
+    // The light lasts as long as the blast's animation does.
     void AdvanceBlast(float dt);
     bool HoldsLight() const { return light.IsHeld(); }
 

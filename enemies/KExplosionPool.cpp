@@ -60,18 +60,24 @@ void CKExplosionPool::ForEachExplosion(Visit visit) const
             visit(*explosion);
 }
 
+// The pools are filled a round at a time, each new explosion built at once, and building draws random
+// numbers: this order decides the look of each one.
 Status CKExplosionPool::Init()
 {
-    for (CKProp& mark : marks) {
+    for (int round = 0; round < kPoolSize; ++round) {
         for (size_t i = 0; i < kSmallPools.size(); ++i) {
             const auto& [kind, silent, wantGibs] = kSmallPools[i];
             smallPools[i].push_back(std::make_unique<CKFighterExplosion>(kind, silent, wantGibs));
+            smallPools[i].back()->Init();
         }
-        for (size_t i = 0; i < kBigPools.size(); ++i)
+    }
+    for (CKProp& mark : marks) {
+        for (size_t i = 0; i < kBigPools.size(); ++i) {
             bigPools[i].push_back(std::make_unique<CKDestroyerExplosion>(kBigPools[i]));
+            bigPools[i].back()->Init();
+        }
         mark.Load("xplode.adf");
     }
-    ForEachExplosion([](CKExplosion& explosion) { explosion.Init(); });
     return Status::Ok;
 }
 

@@ -87,6 +87,7 @@ void CKFighterExplosion::Ignite()
 
 void CKFighterExplosion::Advance(float dt)
 {
+    AdvanceJets(dt);
     if (gibs)
         gibs->Update(dt, elapsed);
     elapsed += dt;

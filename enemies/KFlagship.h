@@ -53,7 +53,7 @@ private:
 
     // KFlagshipCombat.cpp
     void FireGuns(const Bearing& bearing, float dt);
-    void Bombard();
+    void Bombard(const Vec3& mark);
     bool IsVulnerable() const override { return engaged; }
     void Burn(float dt);
     void Die() override;

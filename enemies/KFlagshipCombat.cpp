@@ -20,9 +20,8 @@ constexpr float kBurnInterval = 1.5f;
 constexpr int kPoints = 375;
 
 // The guns converge on a point near the player, and their shots run on far past it.
-void FireBroadside(CKBattery& battery, float distance)
+void FireBroadside(CKBattery& battery, const Vec3& mark, float distance)
 {
-    const Vec3 mark = VolleyScatter();
     battery.Fire([&](const Vec3& muzzle) { return muzzle + (mark - muzzle) * distance + ShotScatter(); });
 }
 
@@ -30,22 +29,27 @@ void FireBroadside(CKBattery& battery, float distance)
 
 void CKFlagship::FireGuns(const Bearing& bearing, float dt)
 {
+    // Every aim is chosen afresh in each frame, whether or not anything fires at it.
+    const Vec3 rightMark = VolleyScatter();
+    const Vec3 leftMark = VolleyScatter();
+    const Vec3 planetMark = PointOnPlanet(flagshipTarget);
+
     if (engaged)
-        Bombard();
+        Bombard(planetMark);
     if (bearing.distance < kRange && bearing.AngleTo(forward) < kBowAngle) {
         const Vec3 right = Cross(forward, up);
         if (bearing.AngleTo(right) < kRightAngle)
-            FireBroadside(rightBroadside, bearing.distance);
+            FireBroadside(rightBroadside, rightMark, bearing.distance);
         if (bearing.AngleTo(-right) < kLeftAngle)
-            FireBroadside(leftBroadside, bearing.distance);
+            FireBroadside(leftBroadside, leftMark, bearing.distance);
     }
     for (CKBattery* battery : {&rightBroadside, &leftBroadside, &sideBeams})
         battery->Advance(dt);
 }
 
-void CKFlagship::Bombard()
+void CKFlagship::Bombard(const Vec3& mark)
 {
-    sideBeams.FireAt([&] { return pendingPlanetHit.emplace(PointOnPlanet(flagshipTarget)); });
+    sideBeams.FireAt([&] { return pendingPlanetHit.emplace(mark); });
     if (pendingPlanetHit && sideBeams.IsBurning() && sideBeams.timer >= kBurnThroughTime) {
         BigExplosion{kPlanetStrikePool, *pendingPlanetHit, Normalize(*pendingPlanetHit), true}.Post();
         PlanetDamage{kPlanetDamage}.Post();

@@ -33,13 +33,16 @@ constexpr Vec3 kPieceOffsets[]{
 
 } // namespace
 
+// The jets take their random courses first, the hull sections last.
 Status CKFlagshipExplosion::Build()
 {
+    if (Failed(AllOf({LoadJets(kJets), debris.LoadPair("flagship_particles.adf"), LoadBlast(kBlast),
+                      fire.Load("fire7.adf"), fire2.Load("fire7.adf")})))
+        return Status::Fail;
     for (size_t i = 0; i < pieces.size(); ++i)
         if (Failed(pieces[i].Load(fmt::format("big_gib{}.adf", i + 1), kPieceScale)))
             return Status::Fail;
-    return AllOf({LoadJets(kJets), debris.LoadPair("flagship_particles.adf"), LoadBlast(kBlast),
-                  fire.Load("fire7.adf"), fire2.Load("fire7.adf")});
+    return Status::Ok;
 }
 
 void CKFlagshipExplosion::StartFromShip(const CKShip& flagship)
@@ -68,6 +71,7 @@ void CKFlagshipExplosion::Ignite()
 
 void CKFlagshipExplosion::Advance(float dt)
 {
+    AdvanceJets(dt);
     if (elapsed > kFirstBurstTime && Burst(pieces[RandomBelow(pieces.size())]))
         kViewJolt.Post();
     for (CKFragment& piece : pieces) {

@@ -25,8 +25,17 @@ void CKFragment::Scatter(const Vec3& point, const Vec3& drift)
 {
     direction = RandomDirection() + drift;
     PickSpeed();
-    PickSpin();
+    spinAxis = RandomDirection();
+    spinRate = RandomBelow(10) * 0.1f + 0.7f;
     Detach(point, Matrix::RotationAxis(spinAxis, RandomBelow(314) * 0.01f));
+}
+
+void CKFragment::Throw(const Vec3& point, const Vec3& drift)
+{
+    PickSpin();
+    direction = RandomDirection() + drift;
+    Detach(point, Matrix::RotationAxis(spinAxis, RandomBelow(314) * 0.01f));
+    PickSpeed();
 }
 
 void CKFragment::Detach(const Vec3& point, const Matrix& orientation)
@@ -45,8 +54,8 @@ void CKFragment::PickSpeed()
 
 void CKFragment::PickSpin()
 {
-    spinAxis = RandomDirection();
     spinRate = RandomBelow(10) * 0.1f + 0.7f;
+    spinAxis = RandomDirection();
 }
 
 void CKFragment::FadeAway()

@@ -8,8 +8,11 @@ public:
     // `fadingPart` names the part through which it can fade; a fragment without one never does.
     Status Load(std::string_view fileName, float scale, std::string_view fadingPart = {});
 
-    // Throws it from a point in a random direction, plus the drift, at a random speed and attitude.
+    // Both throw it from a point in a random direction, plus the drift, at a random speed and attitude. They
+    // differ only in the order of their draws: scrap from a ship's wreck is thrown, from a bare blast
+    // scattered.
     void Scatter(const Vec3& point, const Vec3& drift);
+    void Throw(const Vec3& point, const Vec3& drift);
     // Sets it down as it sat in its ship. The caller gives it a direction, a speed and a spin.
     void Detach(const Vec3& point, const Matrix& orientation);
 

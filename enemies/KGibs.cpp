@@ -10,7 +10,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <bitset>
 
 namespace {
 
@@ -96,17 +95,22 @@ void CKGibs::Start(const Vec3& point, const Vec3& velocity, const Matrix* orient
     finalBurstDone = false;
     sparks.Start(point, kSparkVelocity, kSparkCount);
     for (size_t slot = 0; slot < gibs.size(); ++slot) {
-        Gib& gib = gibs[slot];
-        CKFragment& fragment = gib.fragment;
-        if (orientation && slot < kind.modelPieces.size()) {
+        CKFragment& fragment = gibs[slot].fragment;
+        if (!orientation) {
+            fragment.Scatter(point, velocity);
+        } else if (slot < kind.modelPieces.size()) {
+            fragment.PickSpin();
             fragment.Detach(point + orientation->TransformDirection(kind.modelPieces[slot]), *orientation);
             fragment.direction = velocity;
             fragment.PickSpeed();
-            fragment.PickSpin();
+            continue;
         } else {
-            fragment.Scatter(point, velocity);
-            fragment.FadeAway();
+            fragment.Throw(point, velocity);
         }
+        fragment.FadeAway();
+    }
+    // The smoke draws its puffs only once every piece is on its way.
+    for (Gib& gib : gibs) {
         gib.bounced = false;
         gib.burst.Hide();
         gib.sparks.Hide();
@@ -170,28 +174,40 @@ bool CKGibs::IsPending() const
                        [](const Gib& gib) { return gib.fragment.IsShown(); });
 }
 
-// Each pair that is close enough has two even chances in every frame, one from either end.
+// Each pair that is close enough has two even chances in every frame, one from either end. The pairs are all
+// chosen before any arc is drawn.
 void CKGibs::DrawLightning(float dt)
 {
-    constexpr size_t kMostPieces = 8;
-    std::bitset<kMostPieces * kMostPieces> joined;
+    struct Pair {
+        const CKFragment* first;
+        const CKFragment* second;
+        float length;
+    };
     const std::span<Gib> pieces = ModelPieces();
-    auto arc = lightning.begin();
+    std::vector<Pair> pairs;
+    const auto listed = [&](const CKFragment* a, const CKFragment* b) {
+        return std::ranges::any_of(pairs, [&](const Pair& pair) {
+            return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
+        });
+    };
     for (size_t a = 0; a < pieces.size(); ++a) {
-        for (size_t b = 0; b < pieces.size() && arc != lightning.end(); ++b) {
+        for (size_t b = 0; b < pieces.size(); ++b) {
             const CKFragment& first = pieces[a].fragment;
             const CKFragment& second = pieces[b].fragment;
-            if (a == b || !first.IsShown() || !second.IsShown() || joined[b * kMostPieces + a])
+            if (a == b || !first.IsShown() || !second.IsShown() || RandomBelow(2) == 0)
                 continue;
             const float length = Length(second->position - first->position);
-            if (RandomBelow(2) == 0 || length > kLongestArc)
-                continue;
-            joined.set(a * kMostPieces + b);
-            arc->beam->SetTextureName(kArcTextures[RandomBelow(kArcTextures.size())]);
-            arc->beam->width = length * kArcWidth;
-            arc->beam->SetEndpoints(first->position, second->position);
-            arc++->object.Update(dt);
+            if (length <= kLongestArc && !listed(&first, &second))
+                pairs.push_back({&first, &second, length});
         }
+    }
+
+    for (size_t i = 0; i < std::min(pairs.size(), lightning.size()); ++i) {
+        Arc& arc = lightning[i];
+        arc.beam->SetTextureName(kArcTextures[RandomBelow(kArcTextures.size())]);
+        arc.beam->width = pairs[i].length * kArcWidth;
+        arc.beam->SetEndpoints(pairs[i].first->Object().position, pairs[i].second->Object().position);
+        arc.object.Update(dt);
     }
 }
 

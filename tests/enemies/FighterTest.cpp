@@ -59,6 +59,22 @@ TEST_F(Fighters, EveryTypeFliesAndFiresAsItsTableSays)
     EXPECT_THAT(log.Complaints(), IsEmpty());
 }
 
+TEST_F(Fighters, MoveTheirGunsShotsBeforeTheirRockets)
+{
+    for (const int type : {6, 7}) {
+        SCOPED_TRACE(type);
+        Clear();
+        Run(2.4f, Hold(LaunchFighter(type, kAhead)));
+        Forget();
+        Step();
+        std::vector<bool> rockets;
+        for (const EnemyShot& line : Seen<EnemyShot>("enemy_lasers"))
+            rockets.push_back(line.kind == EnemyShotKind::Rocket);
+        EXPECT_THAT(rockets, testing::AllOf(testing::Contains(true), testing::Contains(false)));
+        EXPECT_TRUE(std::ranges::is_partitioned(rockets, std::logical_not()));
+    }
+}
+
 TEST_F(Fighters, HoldFireOutOfRangeOffTheNoseOrWhenForbidden)
 {
     const auto far = Hold(LaunchFighter(0, {101, 0, 0}));

@@ -42,9 +42,10 @@ Status CKDestroyer::Build()
     if (!kind || Failed(LoadHull(modelName + ".adf", kScale)) || Failed(LoadShieldShell()))
         return Status::Fail;
 
+    // The heavy bolts are updated first of all its shots.
+    heavyGuns = Arm(HeavyGuns(), kScale);
     frontGuns = {Arm(kind->frontGuns[0], kScale), Arm(kind->frontGuns[1], kScale)};
     topGuns = Arm(kind->topGuns, kScale);
-    heavyGuns = Arm(HeavyGuns(), kScale);
     speed = targetSpeed = cruiseSpeed = kind->speed + kSpeedPerDifficulty * settings.difficulty;
     toughness = kind->toughness;
 

@@ -74,8 +74,15 @@ CKBattery CKShip::Arm(const BatteryKind& kind, float mountScale)
         for (const auto& magazine : magazines)
             if (magazine->Holds() == kind.ammunition)
                 return {*this, *magazine, kind, mountScale};
-    magazines.push_back(std::make_unique<CKMagazine>(kind.ammunition));
-    return {*this, *magazines.back(), kind, mountScale};
+    // Rockets are updated after the guns.
+    const auto isRocket = [](const auto& magazine) {
+        return magazine->Holds().family == EnemyShotKind::Rocket;
+    };
+    const auto place = kind.ammunition.family == EnemyShotKind::Rocket
+                           ? magazines.end()
+                           : std::ranges::find_if(magazines, isRocket);
+    CKMagazine& magazine = **magazines.insert(place, std::make_unique<CKMagazine>(kind.ammunition));
+    return {*this, magazine, kind, mountScale};
 }
 
 void CKShip::SetHealth(float newHull, float newShield, float newRegen)

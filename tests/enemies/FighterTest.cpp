@@ -43,6 +43,7 @@ TEST_F(Fighters, EveryTypeFliesAndFiresAsItsTableSays)
         const auto hold = Hold(fighter);
         EXPECT_EQ(fighter.hull, c.hull);
         EXPECT_EQ(fighter.shield, c.shield);
+        EXPECT_EQ(fighter.baseShield, c.shield);
         Step();
         const float pace = (kAhead.x - fighter.position.x) / kFrame;
         EXPECT_GT(pace, c.slowest - 0.01f);
@@ -57,6 +58,22 @@ TEST_F(Fighters, EveryTypeFliesAndFiresAsItsTableSays)
         ExpectVolleys("enemy_rocket", c.rockets.shots, 1 / c.rockets.perSecond);
     }
     EXPECT_THAT(log.Complaints(), IsEmpty());
+}
+
+TEST_F(Fighters, MoveTheirGunsShotsBeforeTheirRockets)
+{
+    for (const int type : {6, 7}) {
+        SCOPED_TRACE(type);
+        Clear();
+        Run(2.4f, Hold(LaunchFighter(type, kAhead)));
+        Forget();
+        Step();
+        std::vector<bool> rockets;
+        for (const EnemyShot& line : Seen<EnemyShot>("enemy_lasers"))
+            rockets.push_back(line.kind == EnemyShotKind::Rocket);
+        EXPECT_THAT(rockets, testing::AllOf(testing::Contains(true), testing::Contains(false)));
+        EXPECT_TRUE(std::ranges::is_partitioned(rockets, std::logical_not()));
+    }
 }
 
 TEST_F(Fighters, HoldFireOutOfRangeOffTheNoseOrWhenForbidden)

@@ -19,15 +19,6 @@ public:
 
     Vec3 aimCentre{0.0f}; // where it flies and where its top guns point
 
-    // The carrier's own names for what every ship has.
-    Vec3& heading = forward;
-    Vec3& goalDirection = desiredDirection;
-    int& fleetIndex = fleetNumber;
-    // What its type takes into battle.
-    const float& typeHull = toughness.hull;
-    const float& typeShield = toughness.shield;
-    const float& typeRegen = toughness.regen;
-
 private:
     struct Fire {
         CKSpray smoke;

@@ -28,11 +28,6 @@ public:
     Vec3 goal{0.0f};     // the player is at the origin
     bool canFire = true; // drones and the gun fire regardless
 
-    // What its kind takes into battle.
-    const float& baseHull = toughness.hull;
-    const float& baseShield = toughness.shield;
-    const float& baseRegen = toughness.regen;
-
 private:
     // KFighter.cpp
     Status Build() override;

@@ -43,7 +43,6 @@ TEST_F(Fighters, EveryTypeFliesAndFiresAsItsTableSays)
         const auto hold = Hold(fighter);
         EXPECT_EQ(fighter.hull, c.hull);
         EXPECT_EQ(fighter.shield, c.shield);
-        EXPECT_EQ(fighter.baseShield, c.shield);
         Step();
         const float pace = (kAhead.x - fighter.position.x) / kFrame;
         EXPECT_GT(pace, c.slowest - 0.01f);

@@ -1,5 +1,8 @@
 #include "Korvel/messages/KWorldMessages.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr std::array<std::string_view, 2> kKills{"number", "flagship"};
@@ -116,7 +119,14 @@ std::optional<BonusEffect> BonusEffect::Read(const CKMessage& message)
     const auto kind = EnumNamed<Kind>(kBonusEffects, message.command);
     if (!kind)
         return std::nullopt;
-    return BonusEffect{*kind, message.ArgumentFields().Int(0)};
+    if (*kind != Kind::Field)
+        return BonusEffect{*kind};
+    // Only the three fields there are; anything else names none of them.
+    constexpr std::array<std::string_view, 3> kFields{"0", "1", "2"};
+    const auto field = std::ranges::find(kFields, message.argument);
+    if (field == kFields.end())
+        return std::nullopt;
+    return BonusEffect{*kind, static_cast<int>(field - kFields.begin())};
 }
 
 void WeaponUpgrade::Post() const

@@ -177,6 +177,10 @@ TEST_F(Bus, ShortAndMalformedMessagesReadAsZeros)
     EXPECT_THAT(TargetBox::Read({"target_fighter", "1,2", 0}),
                 testing::Optional(testing::Field(&TargetBox::name, "")));
     EXPECT_EQ(CKNumbers("1,2,3,4,5,6,7,8,9,10,11").Float(10), 0.0f);
+
+    // A force field that does not exist is no bonus at all, rather than the first field.
+    for (const std::string_view field : {"x", "3", "-1", "", "1.5"})
+        EXPECT_EQ(BonusEffect::Read({"field", std::string(field), 1}), std::nullopt) << field;
 }
 
 } // namespace

@@ -37,6 +37,7 @@ private:
     void AddPoint(const Vec3& position);
     void ShrinkOldest(float dt);
     void BuildVertices(std::vector<MeshVertex>& vertices) const override;
+    bool PlaysVertexEffect() const override { return false; }
 
     float interval;
     float width;

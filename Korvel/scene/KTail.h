@@ -44,6 +44,7 @@ private:
     int pointLimit;
     std::vector<Point> points; // oldest first
     std::optional<Vec3> head;
+    Vec3 front{0.0f}; // the head as the last update found it, where the ribbon begins
     std::optional<Vec3> pendingPoint;
     float timer = 0.0f;
     float shrinkFactor = 1.0f; // intervals that a new segment will take to vanish

@@ -108,6 +108,17 @@ TEST_F(Trail, GrowsNeitherStandingStillNorWithTheSettingOff)
     EXPECT_EQ(trail->GetPointCount(), 0);
 }
 
+TEST_F(Trail, FreezesWhenTheSettingGoesOff)
+{
+    Fly(30, 1);
+    const std::vector<MeshVertex> before(trail->GetVertices().begin(), trail->GetVertices().end());
+    settings.tails = false;
+    Fly(30, 1);
+    ASSERT_EQ(trail->GetVertices().size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(trail->GetVertices()[i].position, before[i].position) << i;
+}
+
 TEST_F(Trail, ForgetsWhereItWasBeforeAReset)
 {
     Fly(10, 1);

@@ -202,7 +202,7 @@ std::span<const MeshVertex> CKMesh::GetVertices() const
         return buffers->vertices;
     workVertices.clear();
     BuildVertices(workVertices);
-    if (vertexEffect)
+    if (vertexEffect && PlaysVertexEffect())
         vertexEffect->ApplyToMeshVertices(workVertices, workVertices);
     return workVertices;
 }

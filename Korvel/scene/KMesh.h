@@ -102,6 +102,10 @@ protected:
     // Fills an empty list with the vertices as they are before the vertex effect.
     virtual void BuildVertices(std::vector<MeshVertex>& vertices) const;
 
+    // Emitters and trails colour their own vertices and leave a vertex effect unused (a clone of theirs,
+    // being a plain part, plays it).
+    virtual bool PlaysVertexEffect() const { return true; }
+
     // Gives a clone this part's name, looks, local matrix, boxes and children.
     void CopyInto(CKMesh& clone) const;
 

@@ -81,6 +81,7 @@ private:
     void AgeParticles(float dt);
 
     void BuildVertices(std::vector<MeshVertex>& vertices) const override;
+    bool PlaysVertexEffect() const override { return false; }
     void BuildParticle(const Particle& particle, std::vector<MeshVertex>& vertices) const;
 
     EmitterSettings recipe;

@@ -67,7 +67,9 @@ void CKTail::Update(float dt)
     if (points.empty())
         return;
 
-    Vec3 low = *head, high = *head;
+    // With the setting off the ribbon stays as it was, its front too.
+    front = *head;
+    Vec3 low = front, high = front;
     for (const Point& point : points) {
         low = glm::min(low, point.position);
         high = glm::max(high, point.position);
@@ -107,7 +109,7 @@ std::span<const VertexIndex> CKTail::GetIndices() const
     return std::span(indices).first(points.empty() ? 0 : 6 * (points.size() - 1));
 }
 
-// The head stands in for the newest point, so that the ribbon never lags behind its source.
+// The front stands in for the newest point, so that the ribbon never lags behind its source.
 void CKTail::BuildVertices(std::vector<MeshVertex>& vertices) const
 {
     const size_t count = points.size();
@@ -118,8 +120,8 @@ void CKTail::BuildVertices(std::vector<MeshVertex>& vertices) const
         vertices.push_back({.position = centre + width * side, .uv = {0.0f, v}});
         vertices.push_back({.position = centre - width * side, .uv = {1.0f, v}});
     };
-    addPair(*head, Sideways(*head, points.back().position), 1.0f);
-    Vec3 newer = *head;
+    addPair(front, Sideways(front, points.back().position), 1.0f);
+    Vec3 newer = front;
     for (size_t age = 1; age < count; ++age) {
         const Vec3& point = points[count - 1 - age].position;
         addPair(point, -Sideways(point, newer), 1.0f - static_cast<float>(age) / static_cast<float>(count));

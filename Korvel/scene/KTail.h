@@ -37,12 +37,14 @@ private:
     void AddPoint(const Vec3& position);
     void ShrinkOldest(float dt);
     void BuildVertices(std::vector<MeshVertex>& vertices) const override;
+    bool PlaysVertexEffect() const override { return false; }
 
     float interval;
     float width;
     int pointLimit;
     std::vector<Point> points; // oldest first
     std::optional<Vec3> head;
+    Vec3 front{0.0f}; // the head as the last update found it, where the ribbon begins
     std::optional<Vec3> pendingPoint;
     float timer = 0.0f;
     float shrinkFactor = 1.0f; // intervals that a new segment will take to vanish

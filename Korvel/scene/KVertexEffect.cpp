@@ -112,8 +112,10 @@ void CKAnimEffect::Restart()
 
 std::optional<CKVertexEffect::TextureWindow> CKAnimEffect::Window() const
 {
+    // Game code may finish an animation between its update and the drawing.
+    const int shown = finished ? columns * rows - 1 : frame;
     const Vec2 grid(columns, rows);
-    return TextureWindow{Vec2(frame % columns, frame / columns) / grid, 1.0f / grid};
+    return TextureWindow{Vec2(shown % columns, shown / columns) / grid, 1.0f / grid};
 }
 
 void CKMovingTexEffect::Update(float dt)

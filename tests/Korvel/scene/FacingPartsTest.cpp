@@ -77,6 +77,7 @@ protected:
 
 TEST_F(Trail, BuildsUpToItsLimitAndFadesWhenLeft)
 {
+    trail->SetVertexEffect(CreateVertexEffect("anim", {"2", "2", "1"})); // a trail lays out its own texture
     Fly(60, 1);
     ASSERT_THAT(trail->GetPointCount(), testing::AllOf(testing::Ge(2), testing::Le(6)));
 
@@ -84,6 +85,7 @@ TEST_F(Trail, BuildsUpToItsLimitAndFadesWhenLeft)
     ASSERT_EQ(std::ssize(ribbon), 2 * trail->GetPointCount());
     EXPECT_EQ(*std::ranges::max_element(trail->GetIndices()), ribbon.size() - 1);
     EXPECT_THAT(ribbon[0].position, IsNear(Vec3(60, -2, 0)));
+    EXPECT_EQ(ribbon[0].uv, Vec2(0, 1));
     for (size_t i = 2; i < ribbon.size(); i += 2) {
         EXPECT_NEAR(ribbon[i].position.y, -2, 1e-3) << "twisted";
         EXPECT_LT(ribbon[i].position.x, ribbon[i - 2].position.x);
@@ -104,6 +106,17 @@ TEST_F(Trail, GrowsNeitherStandingStillNorWithTheSettingOff)
     settings.tails = false;
     Fly(100, 1);
     EXPECT_EQ(trail->GetPointCount(), 0);
+}
+
+TEST_F(Trail, FreezesWhenTheSettingGoesOff)
+{
+    Fly(30, 1);
+    const std::vector<MeshVertex> before(trail->GetVertices().begin(), trail->GetVertices().end());
+    settings.tails = false;
+    Fly(30, 1);
+    ASSERT_EQ(trail->GetVertices().size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(trail->GetVertices()[i].position, before[i].position) << i;
 }
 
 TEST_F(Trail, ForgetsWhereItWasBeforeAReset)

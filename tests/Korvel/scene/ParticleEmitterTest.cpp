@@ -40,6 +40,7 @@ TEST_F(Emitter, CarriesTimeOverAndStopsAtItsCount)
 TEST_F(Emitter, AParticleFadesThroughItsFramesAndDies)
 {
     auto& jet = Make({.perSecond = 4, .frames = 4, .emitCount = 1});
+    jet.SetVertexEffect(CreateVertexEffect("fade", {"1000"})); // an emitter colours its particles itself
     const std::pair<int, float> alphaAndU[] = {{255, 0}, {191, 0}, {127, 0.5f}, {63, 0.5f}};
     for (const auto& [alpha, u] : alphaAndU) {
         object.Update(0.25f);

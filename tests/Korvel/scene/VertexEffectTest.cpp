@@ -55,6 +55,11 @@ TEST_F(VertexEffect, AnimLoopsOrStopsOnItsLastCell)
     EXPECT_FALSE(anim.finished);
     EXPECT_EQ(After(5).uv, Vec2(1, 1));
     EXPECT_TRUE(anim.finished);
+
+    anim.Restart();
+    After(0.125f);
+    anim.finished = true; // cut short after its update, as game code does
+    EXPECT_EQ(part->GetVertices().front().uv, Vec2(1, 1));
 }
 
 TEST_F(VertexEffect, MovingTextureWrapsAndFadesOnlyWhenAsked)

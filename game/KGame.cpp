@@ -67,6 +67,8 @@ Status CKGame::Init(std::string_view title)
     // So that the time spent loading is nobody's frame time.
     if (Failed(CKApplication::Frame()))
         return Report(Status::Fail);
+    // Silent, whatever that frame did, until the screen manager brings the sound back.
+    SetSoundVolume(0.0f);
     menuMusic.Open(kMenuTrack, Playback::Once);
     return Status::Ok;
 }

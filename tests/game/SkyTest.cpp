@@ -63,6 +63,46 @@ TEST_F(Sky, TheFlareShowsOnlyWhileTheSunCanBeSeen)
     EXPECT_THAT(Flare(), IsEmpty());
 }
 
+TEST_F(Sky, DistantThingsAreScaledAndFaceTheCentreWhichTheyFollow)
+{
+    // Two billboards in one place, the second rolled a quarter turn, then the sun, then a planet.
+    sandbox.Write("Korvel/Skybox/skybox2.txt",
+                  "scale 2\nsky stone.adf\nsun stone.adf\nat -40 10 0\nsize 1\nlight 0 0 0\nambient 0 0 0\n"
+                  "billboards 2\nmodel stone.adf\nat -50 0 0\nsize 1\nangle 0\n"
+                  "model stone.adf\nat -50 0 0\nsize 1\nangle 1.5708\n"
+                  "objects 1\nmodel stone.adf\nat -30 0 10\nsize 3\na 0\nb 0\nc 0\n");
+    CKSkyBox other(1);
+    other.Init();
+    const Vec3 centre(5, 0, 0);
+    other.PlaceSkyObjects(centre);
+    renderer.RenderFrame();
+    other.Update(kStep);
+    const std::vector<const CKMesh*>& drawn = renderer.Submissions();
+    ASSERT_EQ(drawn.size(), 5u);
+
+    // Billboard, billboard, sky, sun, planet: where each is, how large, and which of its axes looks inward.
+    const std::array<std::tuple<Vec3, float, Vec3>, 5> expected{{
+        {{-100, 0, 0}, 2.0f, {0, 0, 1}},
+        {{-100, 0, 0}, 2.0f, {0, 0, 1}},
+        {{0, 0, 0}, 6.0f, {0, 0, 1}},
+        {{-80, 20, 0}, 2.0f, {0, 0, 1}},
+        {{-60, 0, 20}, 6.0f, {1, 0, 0}},
+    }};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [place, size, facing] = expected[i];
+        const Matrix& world = drawn[i]->worldMatrix;
+        EXPECT_LT(Length(world.Origin() - centre - place), 0.001f);
+        EXPECT_NEAR(Length(world.TransformDirection(facing)), size, 0.001f);
+        if (place != Vec3(0.0f)) {
+            EXPECT_LT(Length(Normalize(world.TransformDirection(facing)) + Normalize(place)), 0.001f);
+        }
+    }
+    const Vec3 side = Normalize(drawn[0]->worldMatrix.TransformDirection({1, 0, 0}));
+    const Vec3 rolled = Normalize(drawn[1]->worldMatrix.TransformDirection({1, 0, 0}));
+    EXPECT_NEAR(Dot(side, rolled), 0.0f, 0.001f);
+}
+
 using StarField = World;
 
 TEST_F(StarField, StonesStreamPastAndStayInTheBox)

@@ -114,7 +114,7 @@ void CKGameHud::ReadMessages()
     // The cheat that wins a mission.
     for (const ActionKey& key : ActionKey::Posted())
         if (key.action == "go" && key.pressed && IsShown())
-            parts->announcer.Take(BigMessage{BigMessage::Kind::Victory});
+            parts->announcer.TakeVictoryKey();
 }
 
 void CKGameHud::Read(const CKMessage& message)

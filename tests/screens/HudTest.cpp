@@ -224,6 +224,34 @@ TEST_F(Hud, BannersRunOnRealTime)
     EXPECT_EQ(SecondsToTheEnd(), 10.0f);
 }
 
+// On a big screen the words stand 100 or 50 layout pixels above the middle. The streaks of a message run that
+// many screen pixels above it, those of the key that wins as high as the words.
+TEST_F(Hud, BannerStreaksKeepToScreenPixelsOnABigScreen)
+{
+    const auto expectHeights = [&](const auto& say, std::string_view streak, std::string_view words,
+                                   float streakY, float wordsY) {
+        SCOPED_TRACE(words);
+        Begin(1920, 1080);
+        say();
+        EXPECT_NEAR(CentreOf(streak).y, streakY, 1.5f);
+        EXPECT_FALSE(Shows(words));
+        Run(1.0f);
+        EXPECT_THAT(CentreOf(words), IsAt(960, wordsY));
+    };
+    constexpr float kWordsAbove = 540 - 100 * 1.40625f;
+    expectHeights([&] { Frame(BigMessage{Big::FleetArrives}); }, "left_big", "ready", 440, kWordsAbove);
+    expectHeights([&] { Frame(SmallMessage{SmallMessage::Kind::Fast}); }, "right_small", "fast", 490,
+                  540 - 50 * 1.40625f);
+    // A key is read in the frame in which it is posted.
+    expectHeights(
+        [&] {
+            commandManager.Tick();
+            ActionKey{"go", true}.Post();
+            hud.Update(frameTime);
+        },
+        "right_big", "complete", kWordsAbove, kWordsAbove);
+}
+
 TEST_F(Hud, AResultEndsTheMissionWhateverIsSaidAfterIt)
 {
     struct Case {

@@ -141,6 +141,9 @@ TEST_F(Hud, AFailingHullRaisesTheAlarmUntilItIsMended)
     Frame(HullDamage{20});
     EXPECT_TRUE(Plays("siren.wav"));
     EXPECT_FALSE(Plays("warning.wav"));
+    // The lights pulse from the next frame on, which begins with the alarm.
+    EXPECT_FALSE(renderer.IsLightEnabled(6) || renderer.IsLightEnabled(7));
+    Frame();
     EXPECT_TRUE(renderer.IsLightEnabled(6) && renderer.IsLightEnabled(7));
     Run(0.25f);
     EXPECT_EQ(CountShown("_l", 8), 8);
@@ -315,6 +318,7 @@ TEST_F(Hud, MarksLandOnTheirPixelsOnAnyScreen)
 {
     for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1920, 1080}}) {
         Begin(size.x, size.y);
+        Frame(AimPoint{{500, 400}});
         Frame(AimPoint{{500, 400}}, kAimRangeChanged,
               TargetBox{TargetBox::Kind::InView, {100, 110}, {300, 310}, "Wasp", 1, 1, true},
               TargetBox{TargetBox::Kind::UnderAim, {}, {520, 390}, ""},
@@ -331,6 +335,11 @@ TEST_F(Hud, MarksLandOnTheirPixelsOnAnyScreen)
         EXPECT_THAT(CentreOf("f1"), IsAt(781, 400));
         EXPECT_THAT(CentreOf("bd1"), IsAt(219, 400));
         EXPECT_NEAR(hud.FindWindow("f1")->spinAngle, kPi / 2, 1e-3);
+
+        // The arrows follow the aim point a frame late.
+        Frame(AimPoint{{600, 400}}, EdgeIndicator{Arrow::Fighter, {5000, size.y / 2}, true});
+        EXPECT_THAT(CentreOf("target2x"), IsAt(600, 400));
+        EXPECT_THAT(CentreOf("f1"), IsAt(781, 400));
     }
 }
 

@@ -76,19 +76,20 @@ void CKGameHud::Show(bool show)
 
 Status CKGameHud::Update(float dt)
 {
+    parts->vitals.Pulse(dt, parts->announcer.IsLost());
+    // The arrows keep to the aim point of the frame before.
+    const Vec2 arrowsAim = parts->sight.Aim();
     ReadMessages();
 
     const Vec2 aim = parts->sight.Aim();
     parts->sight.Update();
     parts->score.Update(aim, dt);
-    parts->vitals.Update(aim, dt);
-    if (parts->announcer.IsLost())
-        parts->vitals.ThrowSparks(dt);
     parts->weapons.Update(aim, dt);
-    parts->rings.Update(aim);
-    parts->markers.Update();
-    parts->indicators.Update(aim, dt);
     parts->lock.Update(aim, dt);
+    parts->markers.Update();
+    parts->indicators.Update(arrowsAim, dt);
+    parts->rings.Update(aim);
+    parts->vitals.Update(aim);
     if (const auto result = parts->announcer.Update(frameTime))
         *result == BigMessage::Kind::Victory ? EndInVictory(GetScore()) : EndInDefeat();
 
@@ -114,7 +115,7 @@ void CKGameHud::ReadMessages()
     // The cheat that wins a mission.
     for (const ActionKey& key : ActionKey::Posted())
         if (key.action == "go" && key.pressed && IsShown())
-            parts->announcer.Take(BigMessage{BigMessage::Kind::Victory});
+            parts->announcer.TakeVictoryKey();
 }
 
 void CKGameHud::Read(const CKMessage& message)

@@ -28,11 +28,21 @@ CKHudAnnouncer::CKHudAnnouncer(const CKInterface& screen) : big(screen, kBig), s
 
 void CKHudAnnouncer::Take(const BigMessage& message)
 {
-    if (concluded || IsLost() || (result && message.kind != Kind::Defeat))
+    Start(message.kind, false);
+}
+
+void CKHudAnnouncer::TakeVictoryKey()
+{
+    Start(Kind::Victory, true);
+}
+
+void CKHudAnnouncer::Start(Kind kind, bool streaksScaled)
+{
+    if (concluded || IsLost() || (result && kind != Kind::Defeat))
         return;
-    if (message.kind == Kind::Victory || message.kind == Kind::Defeat)
-        result = message.kind;
-    big.Start(static_cast<int>(message.kind));
+    if (kind == Kind::Victory || kind == Kind::Defeat)
+        result = kind;
+    big.Start(static_cast<int>(kind), streaksScaled);
 }
 
 void CKHudAnnouncer::Take(const SmallMessage& message)

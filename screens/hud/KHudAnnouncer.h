@@ -10,6 +10,8 @@ public:
 
     void Take(const BigMessage& message);
     void Take(const SmallMessage& message);
+    // The key that wins at once. Its streaks run as high as the words on any screen.
+    void TakeVictoryKey();
     // Says so on the bus, once.
     void DeclareDefeat();
 
@@ -19,6 +21,8 @@ public:
     bool IsLost() const { return result == BigMessage::Kind::Defeat; }
 
 private:
+    void Start(BigMessage::Kind kind, bool streaksScaled);
+
     CKHudBanner big;
     CKHudBanner small;
     std::optional<BigMessage::Kind> result;

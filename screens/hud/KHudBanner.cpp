@@ -21,13 +21,14 @@ CKHudBanner::CKHudBanner(const CKInterface& screen, const Style& style)
     Hide();
 }
 
-void CKHudBanner::Start(int textNumber)
+void CKHudBanner::Start(int textNumber, bool streaksScaled)
 {
     Hide();
     active = true;
     id = textNumber;
     timer = 0.0f;
     travelled = 0.0f;
+    streakLift = streaksScaled ? Scaled({0.0f, style.height}).y : style.height;
     sound->Restart();
 }
 
@@ -43,11 +44,15 @@ bool CKHudBanner::Update(float seconds)
     }
 
     travelled += (kStartSpeed + kAcceleration * timer) * seconds;
-    const Vec2 middle = ScreenCentre() - Scaled({0.0f, style.height});
-    left.ShowCentred({travelled - left.HalfSize().x, middle.y});
-    right.ShowCentred({Vec2(settings.ScreenSize()).x - travelled + right.HalfSize().x, middle.y});
-    if (travelled >= middle.x && id >= 0 && id < std::ssize(texts))
-        texts[id].ShowCentred(middle);
+    const Vec2 middle = ScreenCentre();
+    const float width = Vec2(settings.ScreenSize()).x;
+    const float streakY = middle.y - streakLift;
+    left.ShowCentred({travelled - left.HalfSize().x, streakY});
+    right.ShowCentred({width - travelled + right.HalfSize().x, streakY});
+    // Both streaks must have reached the middle, which on a screen of odd width is nearer the left edge.
+    const bool crossed = travelled >= middle.x && width - travelled <= middle.x;
+    if (crossed && id >= 0 && id < std::ssize(texts))
+        texts[id].ShowCentred(middle - Scaled({0.0f, style.height}));
     return false;
 }
 

@@ -11,14 +11,15 @@ public:
         std::string_view right;
         std::array<std::string_view, 6> texts;
         std::string_view sound;
-        float height;   // above the middle, in layout pixels
+        float height;   // of the words above the middle, in layout pixels
         float duration; // seconds
     };
 
     CKHudBanner(const CKInterface& screen, const Style& style);
 
-    // From the beginning, even if one is running. A number that has no text shows the streaks alone.
-    void Start(int textNumber);
+    // From the beginning, even if one is running. A number that has no text shows the streaks alone. The
+    // streaks run `height` screen pixels above the middle, or as high as the words with `streaksScaled`.
+    void Start(int textNumber, bool streaksScaled = false);
     // True in the frame in which it ends.
     bool Update(float seconds);
 
@@ -34,5 +35,6 @@ private:
     bool active = false;
     int id = 0;
     float timer = 0.0f;
-    float travelled = 0.0f; // pixels, by each streak
+    float travelled = 0.0f;  // pixels, by each streak
+    float streakLift = 0.0f; // pixels above the middle
 };

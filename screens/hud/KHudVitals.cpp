@@ -75,11 +75,15 @@ void CKHudVitals::Health::SetAlarm(bool armed) const
         alarm->Restart(Playback::Loop);
 }
 
-void CKHudVitals::Health::Update(Vec2 aim, float dt)
+void CKHudVitals::Health::Pulse(float dt)
 {
     pulse = IsCritical() ? pulse + dt : kPulseAtRest;
     if (pulse > 1.0f)
         pulse = 0.0f;
+}
+
+void CKHudVitals::Health::Update(Vec2 aim)
+{
     const bool blinkedOff = pulse >= 0.0f && pulse < 0.5f;
     bar.Update(aim, blinkedOff ? 0.0f : left / kWhole);
 }
@@ -125,13 +129,22 @@ void CKHudVitals::ShowBars(bool planetShown, bool shieldShown)
     shieldBar.shown = shieldShown;
 }
 
-void CKHudVitals::Update(Vec2 aim, float dt)
+void CKHudVitals::Pulse(float dt, bool lost)
 {
-    hull.Update(aim, dt);
-    planet.Update(aim, dt);
-    shieldBar.Update(aim, shieldFraction);
-    if (hull.IsCritical())
+    hull.Pulse(dt);
+    if (hull.IsCritical()) {
         PulseLights();
+        if (lost)
+            ThrowSparks(dt);
+    }
+    planet.Pulse(dt);
+}
+
+void CKHudVitals::Update(Vec2 aim)
+{
+    hull.Update(aim);
+    planet.Update(aim);
+    shieldBar.Update(aim, shieldFraction);
 }
 
 // The glow crosses from right to left, and then flares up there.
@@ -146,8 +159,6 @@ void CKHudVitals::PulseLights()
 
 void CKHudVitals::ThrowSparks(float dt)
 {
-    if (!hull.IsCritical())
-        return;
     sparkTimer += dt;
     if (sparkTimer <= kShortestSparkPause + RandomUnit())
         return;

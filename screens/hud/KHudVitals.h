@@ -17,9 +17,10 @@ public:
     void SetAlarms(bool armed);
     void ShowBars(bool planetShown, bool shieldShown);
 
-    void Update(Vec2 aim, float dt);
-    // For every frame of a lost mission: a failing hull comes apart.
-    void ThrowSparks(float dt);
+    // Comes first in a frame, before this frame's damage is heard: the alarms pulse, and in a lost mission a
+    // failing hull comes apart.
+    void Pulse(float dt, bool lost);
+    void Update(Vec2 aim);
 
     float Hull() const { return hull.left; }
     float PlanetHealth() const { return planet.left; }
@@ -32,7 +33,8 @@ private:
 
         bool IsCritical() const { return left < kCritical; }
         void SetAlarm(bool armed) const;
-        void Update(Vec2 aim, float dt);
+        void Pulse(float dt);
+        void Update(Vec2 aim);
 
         CKHudBar bar;
         CKSound* alarm;
@@ -41,6 +43,7 @@ private:
     };
 
     void PulseLights();
+    void ThrowSparks(float dt);
 
     Health hull;
     Health planet;

@@ -141,6 +141,9 @@ TEST_F(Hud, AFailingHullRaisesTheAlarmUntilItIsMended)
     Frame(HullDamage{20});
     EXPECT_TRUE(Plays("siren.wav"));
     EXPECT_FALSE(Plays("warning.wav"));
+    // The lights pulse from the next frame on, which begins with the alarm.
+    EXPECT_FALSE(renderer.IsLightEnabled(6) || renderer.IsLightEnabled(7));
+    Frame();
     EXPECT_TRUE(renderer.IsLightEnabled(6) && renderer.IsLightEnabled(7));
     Run(0.25f);
     EXPECT_EQ(CountShown("_l", 8), 8);
@@ -224,6 +227,34 @@ TEST_F(Hud, BannersRunOnRealTime)
     EXPECT_EQ(SecondsToTheEnd(), 10.0f);
 }
 
+// On a big screen the words stand 100 or 50 layout pixels above the middle. The streaks of a message run that
+// many screen pixels above it, those of the key that wins as high as the words.
+TEST_F(Hud, BannerStreaksKeepToScreenPixelsOnABigScreen)
+{
+    const auto expectHeights = [&](const auto& say, std::string_view streak, std::string_view words,
+                                   float streakY, float wordsY) {
+        SCOPED_TRACE(words);
+        Begin(1920, 1080);
+        say();
+        EXPECT_NEAR(CentreOf(streak).y, streakY, 1.5f);
+        EXPECT_FALSE(Shows(words));
+        Run(1.0f);
+        EXPECT_THAT(CentreOf(words), IsAt(960, wordsY));
+    };
+    constexpr float kWordsAbove = 540 - 100 * 1.40625f;
+    expectHeights([&] { Frame(BigMessage{Big::FleetArrives}); }, "left_big", "ready", 440, kWordsAbove);
+    expectHeights([&] { Frame(SmallMessage{SmallMessage::Kind::Fast}); }, "right_small", "fast", 490,
+                  540 - 50 * 1.40625f);
+    // A key is read in the frame in which it is posted.
+    expectHeights(
+        [&] {
+            commandManager.Tick();
+            ActionKey{"go", true}.Post();
+            hud.Update(frameTime);
+        },
+        "right_big", "complete", kWordsAbove, kWordsAbove);
+}
+
 TEST_F(Hud, AResultEndsTheMissionWhateverIsSaidAfterIt)
 {
     struct Case {
@@ -287,6 +318,7 @@ TEST_F(Hud, MarksLandOnTheirPixelsOnAnyScreen)
 {
     for (const glm::ivec2 size : {glm::ivec2(1024, 768), {1920, 1080}}) {
         Begin(size.x, size.y);
+        Frame(AimPoint{{500, 400}});
         Frame(AimPoint{{500, 400}}, kAimRangeChanged,
               TargetBox{TargetBox::Kind::InView, {100, 110}, {300, 310}, "Wasp", 1, 1, true},
               TargetBox{TargetBox::Kind::UnderAim, {}, {520, 390}, ""},
@@ -303,6 +335,11 @@ TEST_F(Hud, MarksLandOnTheirPixelsOnAnyScreen)
         EXPECT_THAT(CentreOf("f1"), IsAt(781, 400));
         EXPECT_THAT(CentreOf("bd1"), IsAt(219, 400));
         EXPECT_NEAR(hud.FindWindow("f1")->spinAngle, kPi / 2, 1e-3);
+
+        // The arrows follow the aim point a frame late.
+        Frame(AimPoint{{600, 400}}, EdgeIndicator{Arrow::Fighter, {5000, size.y / 2}, true});
+        EXPECT_THAT(CentreOf("target2x"), IsAt(600, 400));
+        EXPECT_THAT(CentreOf("f1"), IsAt(781, 400));
     }
 }
 

@@ -142,6 +142,7 @@ void CKDialog::LoadTypeface() const
 
     CKFileReader file(EnginePath("Interface\\Fonts", "dialog.ttf"));
     if (Failed(file.Load()) || !IsWholeTypeface(file.GetData())) {
+        Log("dialog.ttf is missing or damaged: the dialogs use plain letters\n");
         config.SizePixels = std::round(config.SizePixels * 0.75f); // ImGui's own letters are that much wider
         fonts.AddFontDefault(&config);
         return;

@@ -198,7 +198,9 @@ TEST_F(Dialog, WorksWithoutItsPictureAndWithACutTypeface)
     const char* typeface = "Korvel/Interface/Fonts/dialog.ttf";
     sandbox.Write(typeface, sandbox.Read(typeface).substr(0, 2000));
     sandbox.Remove("Korvel/Textures/start.tga");
+    const LogCapture log;
     Open();
+    EXPECT_TRUE(log.Contains("dialog.ttf is missing or damaged"));
     Click(kOptions);
     TopPicture().SaveToGallery("options-dialog-plain");
     Click(kCancel);

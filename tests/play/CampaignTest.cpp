@@ -1,5 +1,7 @@
 #include "Korvel/core/KSettings.h"
+#include "Korvel/messages/KCombatMessages.h"
 #include "Korvel/messages/KHudMessages.h"
+#include "Korvel/messages/KWorldMessages.h"
 #include "Korvel/scene/KSceneGlobals.h"
 #include "enemies/KDestroyer.h"
 #include "enemies/KFighter.h"
@@ -107,6 +109,48 @@ TEST_P(CampaignMission, IsLostByAPilotWhoDoesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Each, CampaignMission, testing::Range(1, kMissionCount + 1),
                          testing::PrintToStringParamName());
+
+// A mission whose guns are beams, which fire nothing that could be counted, and whose launchers fire one
+// rocket a volley; none of its bonuses changes either.
+constexpr int kOneRocketAVolley = 6;
+
+// The player's rockets, as the bus tells of them between two frames. A rocket in flight is on it only within
+// a frame, but each volley is heard, as a sound without a place, and what a rocket strikes answers in the
+// next frame.
+struct Rocketry {
+    void Watch()
+    {
+        for (const SoundEvent& sound : SoundEvent::Posted())
+            fired += sound.event == "enemy_rocket" && sound.position == Vec3(0.0f);
+        std::set<int> struck; // one rocket may strike two things at once
+        for (const ShotHit& hit : ShotHit::PostedFor(kRocketWeapon))
+            if (hit.tag.kind == ShotTag::Kind::Own)
+                struck.insert(hit.tag.index);
+        hits += std::ssize(struck);
+    }
+
+    int fired = 0;
+    int hits = 0;
+};
+
+class FrameRate : public testing::TestWithParam<int> {};
+
+TEST_P(FrameRate, StillWinsANoviceMission)
+{
+    Playthrough play;
+    play.step = 1.0f / static_cast<float>(GetParam());
+    play.Start();
+    play.EnterMission(kOneRocketAVolley);
+    const Autopilot pilot(play);
+    Rocketry rocketry;
+
+    EXPECT_EQ(Fight(play, [&] { rocketry.Watch(); }).result, Banner::Victory);
+    fmt::print("hit rate at {} fps: {:.0f}% of {} shots\n", GetParam(),
+               100.0 * rocketry.hits / rocketry.fired, rocketry.fired);
+    EXPECT_GT(rocketry.hits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pace, FrameRate, testing::Values(30, 60, 500), testing::PrintToStringParamName());
 
 TEST(Campaign, CostsMoreHullOnSupermanThanOnNovice)
 {

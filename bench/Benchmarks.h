@@ -16,7 +16,8 @@ void LoadHeaviest(benchmark::State& state);
 void Scaling(benchmark::State& state);
 
 // Ten games of the heaviest mission in a row, each entered, played a little and left: the peak of memory and
-// how much more the program holds after the tenth than after the first.
+// how much more the program holds after the tenth than after the first. For a peak of its own, run it alone:
+// the software renderer keeps some of what the earlier benchmarks' windows used.
 void TenGames(benchmark::State& state);
 
 // For a scene that is not what its benchmark claims to measure. The program then ends with status 1.

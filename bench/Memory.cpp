@@ -33,9 +33,11 @@ double LiveHeapMib()
     return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMib;
 }
 
-// From here on the peak counts only what comes next.
+// From here on the peak counts only what comes next, and not the pages that the benchmarks before this one
+// have freed but the allocator still keeps.
 void ForgetPeak()
 {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 

@@ -17,6 +17,7 @@ BENCHMARK(BattleFrame)->Name("Frame/Battle");
 BENCHMARK(BattleSimulation)->Name("Simulation/Battle");
 BENCHMARK(LoadHeaviest)->Name("Load/Heaviest");
 BENCHMARK(Scaling)->Arg(20)->Arg(160);
+BENCHMARK(TenGames)->Name("Memory/TenGames")->Iterations(1);
 
 // The column to read is "Time", which is real time. "CPU" leaves out the threads of a software renderer.
 int main(int argc, char** argv)

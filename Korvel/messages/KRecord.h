@@ -90,12 +90,25 @@ public:
     static std::string Of(const Values&... values)
     {
         CKCommaList list;
+        list.text.reserve(kRoomPerNumber * (Count<Values>() + ...));
         (list.Add(values), ...);
         list.text.pop_back();
         return std::move(list.text);
     }
 
 private:
+    // A battle writes thousands of numbers a frame; most fit in this, so a list is allocated once.
+    static constexpr size_t kRoomPerNumber = 12;
+
+    template <typename Value>
+    static constexpr size_t Count()
+    {
+        if constexpr (requires { Value::length(); })
+            return Value::length();
+        else
+            return 1;
+    }
+
     void Add(float value);
     void Add(int value);
     void Add(std::string_view value);

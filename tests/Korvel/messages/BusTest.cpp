@@ -6,6 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 class Bus : public testing::Test {
@@ -94,6 +99,31 @@ TEST_F(Bus, InputAndScreenFormats)
     ExpectFormat(GameModeChange{Step::LeaveGame}, "change_game_mode", "in_game|0|0");
     ExpectFormat(GameModeChange{Step::ResumeGame}, "change_game_mode", "in_game|1|0");
     ExpectFormat(GameModeChange{Step::GameLoaded}, "change_game_mode", "game_loaded||1");
+}
+
+// Numbers are written with a quick path of their own; it must agree with the library to the last digit.
+TEST(CommaList, WritesNumbersAsTheLibraryDoes)
+{
+    const auto library = [](float value) {
+        std::array<char, 64> digits;
+        const auto end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 6);
+        return std::string(digits.data(), end.ptr);
+    };
+    // Halfway cases, which round to even; signed zeros and what rounds to them; the edges of the quick path.
+    const std::vector<float> table{0.0f,        -0.0f,    0.0078125f, 0.0234375f,
+                                   2.5e-7f,     -4.0e-7f, 1.0e-7f,    0.9999995f,
+                                   -0.9999996f, 123.456f, -2.5f,      1.0e12f,
+                                   9.99e11f,    -3.0e15f, 3.4e38f,    std::numeric_limits<float>::infinity(),
+                                   std::nan("")};
+    for (const float value : table)
+        EXPECT_EQ(CKCommaList::Of(value), library(value)) << value;
+    // And a sweep over the bit patterns of every magnitude, in steps that visit each exponent often.
+    for (uint32_t bits = 0; bits < 0xFF000000u; bits += 0x3FF1u) {
+        const float value = std::bit_cast<float>(bits);
+        ASSERT_EQ(CKCommaList::Of(value), library(value)) << bits;
+    }
+    EXPECT_EQ(CKCommaList::Of(std::numeric_limits<int>::min(), 0, 7), "-2147483648,0,7");
 }
 
 TEST_F(Bus, HudFormats)

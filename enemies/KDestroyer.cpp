@@ -86,7 +86,7 @@ void CKDestroyer::Advance(float dt)
         }
         Steer(bearing.distance, dt);
         Defend(dt);
-        CKGameObject::Update(dt);
+        UpdateModel(dt);
         UpdateShieldShell(dt);
         ReportToHud(bearing, attacking);
     }

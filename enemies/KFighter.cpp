@@ -101,7 +101,7 @@ void CKFighter::Advance(float dt)
         FireGuns(bearing, dt);
         Fly(bearing, dt);
         Defend(dt);
-        CKGameObject::Update(dt);
+        UpdateModel(dt);
         UpdateShieldShell(dt);
         ReportToHud(bearing);
     }

@@ -193,7 +193,7 @@ void CKFlagship::AdvanceWarship(float dt)
     const float flareWidth = kFlareWidth * Flicker(dt);
     exhaust.Burn(*this, orientation, {1.0f, flareWidth, flareWidth}, dt);
     if (warpTime > kShipAppears)
-        CKGameObject::Update(dt);
+        UpdateModel(dt);
     UpdateShieldShell(dt);
     ReportToHud(bearing);
 }

@@ -110,6 +110,9 @@ protected:
     void PraiseLockedKill() const;
 
     // Showing itself
+    // Moves the model's parts and hands it to the renderer, as any game object's update does. `Update`
+    // itself is the ship's whole frame, and calls `Advance`.
+    void UpdateModel(float dt) { CKGameObject::Update(dt); }
     void UpdateShieldShell(float dt);
     // The boxes and lead marks of a ship in view, and its offer to be locked on.
     void PostTargetBoxes(const CKSighting& sighting) const;

@@ -25,7 +25,6 @@ public:
     CKSighting(const CKGameObject& object, const Bearing& bearing);
 
     bool IsInViewRange() const;
-    bool IsInFront() const { return inFront; }
     // Both of these are false for what is behind the view.
     bool IsOnScreen() const;
     bool IsNearCentre(int pixels) const;

@@ -15,6 +15,7 @@ struct CKDisplayMode {
     int width = 0;
     int height = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that the check sees is the compiler's own
     auto operator<=>(const CKDisplayMode&) const = default;
 };
 

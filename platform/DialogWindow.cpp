@@ -87,7 +87,8 @@ void* DialogWindow::AddPicture(const Image& image)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return reinterpret_cast<void*>(uintptr_t{texture});
+    // The dialog's toolkit names a texture by a pointer-sized handle, which it never dereferences.
+    return reinterpret_cast<void*>(uintptr_t{texture}); // NOLINT(performance-no-int-to-ptr)
 }
 
 void DialogWindow::BeginFrame()

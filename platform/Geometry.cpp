@@ -11,6 +11,12 @@ namespace {
 
 constexpr size_t kStreamCapacity = 1 << 20; // bytes
 
+// GL's drawing calls take an offset into the bound buffer in the guise of a pointer.
+const void* BufferOffset(size_t offset)
+{
+    return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr): never dereferenced
+}
+
 // As the vertex shaders number their inputs.
 enum Attribute : GLuint { kPosition, kColor, kUv, kNormal, kUv2 };
 
@@ -20,13 +26,13 @@ void Describe(Attribute attribute, GLint size, size_t offset)
     const bool packed = size == GL_BGRA; // how an `Argb` lies in memory
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, size, packed ? GL_UNSIGNED_BYTE : GL_FLOAT, packed, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          BufferOffset(offset));
 }
 
 void DrawTriangles(size_t count, size_t byteOffset)
 {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * count), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(byteOffset));
+                   BufferOffset(byteOffset));
 }
 
 // The point that the matrix takes to x = y = w = 0, in homogeneous coordinates. A matrix that mirrors gives
@@ -126,8 +132,7 @@ void GeometryStream::Draw(std::span<const std::byte> vertices, size_t stride,
     const size_t vertexOffset = vertexFill.Append(GL_ARRAY_BUFFER, vertices);
     const size_t indexOffset = indexFill.Append(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
     glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT,
-                             reinterpret_cast<const void*>(indexOffset),
-                             static_cast<GLint>(vertexOffset / stride));
+                             BufferOffset(indexOffset), static_cast<GLint>(vertexOffset / stride));
 }
 
 } // namespace platform

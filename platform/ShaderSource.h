@@ -24,6 +24,7 @@ struct ProgramKey {
     Combine alpha;
     SecondStage stage1;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that the check sees is the compiler's own
     auto operator<=>(const ProgramKey&) const = default;
 };
 

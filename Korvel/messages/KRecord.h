@@ -27,6 +27,8 @@ public:
     public:
         explicit Iterator(const CKMessageList* list) : list(list) { ++*this; }
 
+        // The analyzer loses the end test that C++20 writes from `==`, and thinks an ended walk reads on.
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
         decltype(auto) operator*() const { return *current; }
         bool operator==(std::default_sentinel_t) const { return !current; }
 

@@ -6,7 +6,6 @@
 #include "Korvel/scene/KQuads.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -180,8 +179,8 @@ std::span<const VertexIndex> CKParticleEmitter::GetIndices() const
 
 void CKParticleEmitter::BuildVertices(std::vector<MeshVertex>& vertices) const
 {
-    for (const Particle& particle : particles | std::views::reverse)
-        BuildParticle(particle, vertices);
+    std::for_each(particles.rbegin(), particles.rend(),
+                  [&](const Particle& particle) { BuildParticle(particle, vertices); });
     for (MeshVertex& vertex : vertices)
         vertex.normal = Vec3(1.0f);
 }

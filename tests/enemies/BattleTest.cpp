@@ -24,6 +24,7 @@ protected:
     {
         const auto somewhere = [] { return RandomDirection() * 150.0f; };
         std::vector<CKShip*> ships;
+        ships.reserve(CKFighter::kTypeCount + CKDestroyer::kTypeCount + CKFlagship::kGateType);
         for (int type = 0; type < CKFighter::kTypeCount; ++type)
             ships.push_back(&LaunchFighter(type, somewhere(), type == 9 ? flagshipTarget : kOrigin));
         for (int type = 0; type < CKDestroyer::kTypeCount; ++type)

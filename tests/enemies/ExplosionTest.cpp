@@ -3,7 +3,6 @@
 #include <algorithm>
 
 using testing::Each;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {

@@ -27,7 +27,8 @@ protected:
     // The bus is left holding what the last frame posted.
     void Run(float seconds)
     {
-        for (float passed = 0.0f; passed < seconds; passed += kStep) {
+        const int frames = static_cast<int>(std::ceil(seconds / kStep));
+        for (int frame = 0; frame < frames; ++frame) {
             Forget();
             bonuses->Update(kStep);
         }

@@ -21,6 +21,7 @@ TEST(Game, AWindowWithoutTheFocusStandsStill)
     ASSERT_TRUE(play.RunUntil([] { return fighterList.size() > 2; }, 60.0f));
     const auto places = [] {
         std::vector<Vec3> all;
+        all.reserve(fighterList.size());
         for (const CKGameObject* ship : fighterList)
             all.push_back(ship->position);
         return all;

@@ -64,7 +64,8 @@ void Cockpit::Frame(float seconds)
 
 void Cockpit::Run(float seconds, const std::function<void()>& afterEachFrame)
 {
-    for (float time = 0.0f; time < seconds; time += kFrame) {
+    const int frames = static_cast<int>(std::ceil(seconds / kFrame));
+    for (int frame = 0; frame < frames; ++frame) {
         Frame();
         if (afterEachFrame)
             afterEachFrame();

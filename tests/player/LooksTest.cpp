@@ -35,8 +35,9 @@ TEST_F(Looks, ShotsShieldsAndDamageShowInBothViews)
         SCOPED_TRACE(name);
         ASSERT_EQ(Board(2, 2, view), Status::Ok);
         const Screenshot calm = Picture(name);
+        const std::string prefix = name + "-";
         const auto expectChange = [&](const std::string& what) {
-            EXPECT_GT(Picture(name + "-" + what).CountDifferent(calm, 12), 1000) << what;
+            EXPECT_GT(Picture(prefix + what).CountDifferent(calm, 12), 1000) << what;
         };
 
         EnemyShot{{-5.0f, 0.5f, 0.5f}, {0.0f, 0.5f, 0.5f}, 1.0f, 1, EnemyShotKind::Bolt}.Post();

@@ -56,7 +56,7 @@ Vec2 Limited(const Vec2& vector, float longest)
 float Urgency(const Mark& mark)
 {
     switch (mark.kind) {
-    case Kind::Drone: return 1.3f;
+    case Kind::Drone:
     case Kind::Meteor: return 1.3f;
     case Kind::Fighter: return mark.blinks ? 3.0f : 0.5f;
     case Kind::Destroyer: return mark.blinks ? 0.8f : 0.4f;

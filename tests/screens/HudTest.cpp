@@ -65,7 +65,8 @@ protected:
     template <typename... Records>
     void Run(float seconds, const Records&... records)
     {
-        for (float passed = 0.0f; passed < seconds; passed += kStep)
+        const int frames = static_cast<int>(std::ceil(seconds / kStep));
+        for (int frame = 0; frame < frames; ++frame)
             Frame(records...);
     }
 

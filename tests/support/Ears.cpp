@@ -53,11 +53,17 @@ std::string MakeToneFile(const std::vector<float>& pitches, float secondsEach, S
         for (int i = 0; i < int(secondsEach * kRate); ++i)
             samples.push_back(0.5f * std::sin(2.0f * kPi * pitch * float(i) / kRate));
 
+    // Without a file, or an encoder, the result is empty, and no test can take it for a sound.
     std::FILE* file = std::tmpfile();
+    if (!file)
+        return {};
     const int encoding = format == SoundFormat::Wave ? SF_FORMAT_WAV | SF_FORMAT_PCM_16
                                                      : SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-    SndfileHandle(fileno(file), false, SFM_WRITE, encoding, 1, kRate)
-        .write(samples.data(), std::ssize(samples));
+    {
+        SndfileHandle sound(fileno(file), false, SFM_WRITE, encoding, 1, kRate);
+        if (sound)
+            sound.write(samples.data(), std::ssize(samples));
+    }
 
     std::string bytes;
     std::rewind(file);

@@ -250,9 +250,9 @@ TEST_F(Interface, AFlareShowsBeforeTheSunIsPlacedAndItsPulseMayUndershootForAFra
     ASSERT_EQ(renderer.InterfaceQueue().size(), 1u);
     EXPECT_EQ(renderer.InterfaceQueue().front()->GetWorkVertices()[0].x, -0.5f);
 
-    std::vector<float> sizes;
-    for (int i = 0; i < 4; ++i)
-        sizes.push_back(frame(0.1f, true));
+    std::vector<float> sizes(4);
+    for (float& size : sizes)
+        size = frame(0.1f, true);
     EXPECT_THAT(sizes, testing::Pointwise(testing::FloatNear(1e-4f), {2.8f, 1.6f, 0.4f, 1.0f}));
 
     frame(1.0f, true, true); // a long frame as the sun goes behind something

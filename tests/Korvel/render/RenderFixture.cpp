@@ -5,7 +5,7 @@
 
 #include <stb_image_write.h>
 
-testing::Matcher<Rgb> Shows(int red, int green, int blue, int tolerance)
+testing::Matcher<const Rgb&> Shows(int red, int green, int blue, int tolerance)
 {
     const auto near = [=](int value) {
         return testing::AllOf(testing::Ge(value - tolerance), testing::Le(value + tolerance));
@@ -17,7 +17,7 @@ testing::Matcher<Rgb> Shows(int red, int green, int blue, int tolerance)
         testing::ElementsAre(near(red), near(green), near(blue)));
 }
 
-testing::Matcher<Rgb> Shows(Argb color)
+testing::Matcher<const Rgb&> Shows(Argb color)
 {
     return Shows(color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF);
 }

@@ -19,8 +19,8 @@ constexpr Argb kGreen = 0xFF00FF00;
 constexpr Argb kBlue = 0xFF0000FF;
 
 // A pixel within rounding of this colour.
-testing::Matcher<Rgb> Shows(int red, int green, int blue, int tolerance = 2);
-testing::Matcher<Rgb> Shows(Argb color);
+testing::Matcher<const Rgb&> Shows(int red, int green, int blue, int tolerance = 2);
+testing::Matcher<const Rgb&> Shows(Argb color);
 
 // An interface element that is a plain rectangle.
 struct Panel : CKInterfaceElement {

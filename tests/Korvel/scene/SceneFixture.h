@@ -46,7 +46,7 @@ protected:
         auto buffers = std::make_shared<CKStaticBuffers>(std::vector<MeshVertex>(3, {.uv = {1, 1}}),
                                                          std::vector<VertexIndex>{0, 1, 2});
         return std::make_unique<CKMesh>(std::move(name),
-                                        std::make_shared<MeshShape>(MeshShape{buffers, boxes}));
+                                        std::make_shared<MeshShape>(MeshShape{buffers, std::move(boxes)}));
     }
 
     Sandbox sandbox;

@@ -70,6 +70,7 @@ void BakeFont(const Oven& oven, const FontStyle& style, float scale)
 {
     const int used = style.digitsOnly ? '9' - ' ' + 1 : kCells;
     std::vector<Picture> glyphs;
+    glyphs.reserve(used);
     for (int cell = 0; cell < used; ++cell)
         glyphs.push_back(DrawGlyph(FittedGlyph(CharacterIn(cell), style, scale), style, scale));
 

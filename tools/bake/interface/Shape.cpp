@@ -192,6 +192,7 @@ Shape Shape::Turned(float angle) const
 Shape Shape::Repeated(int count) const
 {
     std::vector<Shape> copies;
+    copies.reserve(count);
     for (int i = 0; i < count; ++i)
         copies.push_back(Turned(360.0f * float(i) / float(count)));
     return Union(std::move(copies));

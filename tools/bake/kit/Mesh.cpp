@@ -103,15 +103,6 @@ Mesh Mesh::Transformed(const Matrix& transform) const
     return result;
 }
 
-Mesh Mesh::InsideOut() const
-{
-    Mesh result = *this;
-    for (MeshVertex& vertex : result.vertices)
-        vertex.normal = -vertex.normal;
-    ReverseWinding(result);
-    return result;
-}
-
 Bytes MeshFile(const std::vector<MeshNode>& nodes)
 {
     Bytes file;

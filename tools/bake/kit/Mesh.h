@@ -22,7 +22,6 @@ struct Mesh {
     Mesh& Add(const Mesh& other);
     // Normals follow, and a mirroring transform leaves the fronts facing out.
     Mesh Transformed(const Matrix& transform) const;
-    Mesh InsideOut() const;
 
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;

@@ -93,6 +93,7 @@ std::vector<Box> Shape::HuggingBoxes(int count) const
     }
 
     std::vector<Box> boxes;
+    boxes.reserve(pieces.size());
     for (const Piece& piece : pieces)
         boxes.push_back(piece.box);
     return boxes;

@@ -115,6 +115,7 @@ Shape Loft(const Outline& outline, const std::vector<Section>& sections, const F
 Shape Wing(const std::vector<Rib>& ribs, const Finish& finish, const Finish& edge)
 {
     std::vector<Vec3> span;
+    span.reserve(ribs.size());
     for (const Rib& rib : ribs)
         span.push_back(rib.leadingEdge * Vec3(0, 1, 1));
 

@@ -74,6 +74,7 @@ const Picture& Turbulence(size_t faceIndex)
 {
     static const std::vector<Picture> pictures = [] {
         std::vector<Picture> made;
+        made.reserve(kFaces.size());
         for (const Face& face : kFaces)
             made.push_back(face.Field(kFieldPixels, [&](const Vec3& to, Vec2) {
                 const Vec3 eddy = Drift(to * 22.0f, 4, 1, 0.62f);

@@ -6,8 +6,9 @@
 
 namespace bake {
 
-// A planet or a moon, as a sphere of radius 1. Colours are 0xRRGGBB.
-struct World {
+// A planet or a moon, as a sphere of radius 1. Colours are 0xRRGGBB. The fields run in the order in which
+// the recipes describe a world, and so must their initialisers; the few bytes of padding do not matter.
+struct World { // NOLINT(clang-analyzer-optin.performance.Padding)
     std::string name;
     uint32_t seed;
     // From the shore to the peaks; on a gas giant, from its darkest belts to its brightest zones.

@@ -12,7 +12,8 @@ void Fail(benchmark::State& state, const char* reason)
     failed = true;
 }
 
-BENCHMARK(TenLayers)->Name("Reference/TenLayers");
+// The driver draws in threads of its own, so only the clock on the wall says when enough frames have run.
+BENCHMARK(TenLayers)->Name("Reference/TenLayers")->UseRealTime();
 BENCHMARK(BattleFrame)->Name("Frame/Battle");
 BENCHMARK(BattleSimulation)->Name("Simulation/Battle");
 BENCHMARK(LoadHeaviest)->Name("Load/Heaviest");

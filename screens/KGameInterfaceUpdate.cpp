@@ -222,18 +222,16 @@ void CKGameInterface::ShowFinal()
     settings.gamePlaying = false;
 }
 
-// Esc acts when it is let go: it pauses a game, resumes one, and quits from the main menu.
+// Esc acts when it is let go, and only in a game: it pauses it or resumes it. The menus are left by their
+// buttons.
 void CKGameInterface::ReadEscape()
 {
     for (const ActionKey& key : ActionKey::Posted()) {
-        if (key.action != "esc" || key.pressed || IsFading() || splashState != SplashState::Running)
+        if (key.action != "esc" || key.pressed || IsFading() || splashState != SplashState::Running ||
+            mode == Mode::Menus)
             continue;
-        if (mode != Mode::Menus) {
-            const bool pausing = mode == Mode::Playing;
-            timeScale = pausing ? 0.0f : 1.0f;
-            SetMode(pausing ? Mode::Paused : Mode::Playing);
-        } else if (currentScreenName == kMainMenuScreen) {
-            Begin(Transition::Exit);
-        }
+        const bool pausing = mode == Mode::Playing;
+        timeScale = pausing ? 0.0f : 1.0f;
+        SetMode(pausing ? Mode::Paused : Mode::Playing);
     }
 }

@@ -122,7 +122,10 @@ TEST_F(Screens, LeadFromTheLogoThroughAGameToTheExitAndRememberIt)
     Open("credits", "credits");
     EXPECT_THAT(Current().FindWindow<CKTextBox>("save2")->Lines(), testing::ElementsAre("02. Mira"));
     Open("menu", "main_menu");
-    Tap(SDL_SCANCODE_ESCAPE);
+    Tap(SDL_SCANCODE_ESCAPE); // pauses only a game, and quits nothing
+    Run(1.0f);
+    EXPECT_EQ(Screen(), "main_menu");
+    Click("exit");
     Run(1.0f);
     EXPECT_FALSE(Frame());
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int kMostVoices = 4096;
 constexpr int kLowestFrequency = 8000;
 constexpr int kHighestFrequency = 192000;
+// Samples in one buffer of a clip: some seconds of music, and more than any sound effect has.
+constexpr size_t kLongestBuffer = size_t(1) << 20;
 
 // OpenAL's space is right-handed.
 glm::vec3 Mirrored(const glm::vec3& v)
@@ -27,26 +30,31 @@ glm::vec3 Mirrored(const glm::vec3& v)
 
 } // namespace
 
+// A long clip is held in several buffers, which a voice plays one after the other. Each is filled as soon as
+// its samples are decoded, so that a track of some minutes is never held twice over while it is loaded.
 class Clip {
 public:
-    explicit Clip(const Samples& samples) : frequency(samples.frequency)
-    {
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                     samples.values.data(), ALsizei(samples.values.size() * sizeof(int16_t)), frequency);
-    }
+    explicit Clip(int frequency) : frequency(frequency) {}
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
-    ~Clip() { alDeleteBuffers(1, &buffer); }
+    ~Clip() { alDeleteBuffers(ALsizei(buffers.size()), buffers.data()); }
 
-    ALuint buffer = 0;
+    void Append(const SoundFormat& format, std::span<const int16_t> samples)
+    {
+        ALuint& buffer = buffers.emplace_back(0);
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     ALsizei(samples.size_bytes()), format.frequency);
+    }
+
+    std::vector<ALuint> buffers;
     int frequency;
 };
 
 Voice::Voice(unsigned source, std::shared_ptr<const Clip> played, Placement placement)
     : source(source), clip(std::move(played)), placement(placement)
 {
-    alSourcei(source, AL_BUFFER, ALint(clip->buffer));
+    alSourceQueueBuffers(source, ALsizei(clip->buffers.size()), clip->buffers.data());
     if (placement == Placement::AtListener) {
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE); // stereo goes to the speakers as it was mixed
@@ -158,8 +166,13 @@ SoundDevice::~SoundDevice() = default;
 
 std::shared_ptr<const Clip> SoundDevice::LoadClip(std::string_view path)
 {
-    const std::optional<Samples> samples = DecodeSoundFile(path);
-    return samples ? std::make_shared<const Clip>(*samples) : nullptr;
+    std::shared_ptr<Clip> clip;
+    const auto take = [&](const SoundFormat& format, std::span<const int16_t> piece) {
+        if (!clip)
+            clip = std::make_shared<Clip>(format.frequency);
+        clip->Append(format, piece);
+    };
+    return DecodeSoundFile(path, kLongestBuffer, take) ? clip : nullptr;
 }
 
 std::unique_ptr<Voice> SoundDevice::CreateVoice(std::shared_ptr<const Clip> clip, Placement placement)

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace platform {
 
@@ -28,23 +30,39 @@ int16_t Quantize(float sample)
 
 } // namespace
 
-std::optional<Samples> DecodeSoundFile(std::string_view path)
+std::optional<SoundFormat> DecodeSoundFile(std::string_view path, size_t longestPiece,
+                                           const SamplePieces& take)
 {
     SndfileHandle file(ResolvePath(path));
     if (!IsPlayable(file))
         return std::nullopt;
 
     // Block by block, because the length that the header claims is not to be trusted.
-    Samples samples{file.channels(), file.samplerate(), {}};
+    const SoundFormat format{file.channels(), file.samplerate()};
+    const size_t pieceSize = std::max<size_t>(longestPiece / format.channels, 1) * format.channels;
+    std::vector<int16_t> piece;
+    piece.reserve(pieceSize);
+    bool any = false;
+    const auto handOn = [&] {
+        piece.resize(piece.size() / format.channels * format.channels);
+        if (!piece.empty())
+            take(format, piece);
+        any = any || !piece.empty();
+        piece.clear();
+    };
     std::array<float, 8192> block;
     while (const sf_count_t count = std::max<sf_count_t>(file.read(block.data(), block.size()), 0)) {
-        samples.values.resize(samples.values.size() + count);
-        std::transform(block.begin(), block.begin() + count, samples.values.end() - count, Quantize);
+        for (sf_count_t done = 0; done < count;) {
+            const auto part = std::min<sf_count_t>(count - done, sf_count_t(pieceSize - piece.size()));
+            std::transform(block.begin() + done, block.begin() + done + part, std::back_inserter(piece),
+                           Quantize);
+            done += part;
+            if (piece.size() == pieceSize)
+                handOn();
+        }
     }
-    samples.values.resize(samples.values.size() / samples.channels * samples.channels);
-    if (samples.values.empty())
-        return std::nullopt;
-    return samples;
+    handOn();
+    return any ? std::optional(format) : std::nullopt;
 }
 
 bool IsSoundFile(std::string_view path)

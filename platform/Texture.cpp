@@ -4,6 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -12,12 +14,36 @@ constexpr GLenum kLoadingUnit = GL_TEXTURE0 + kTextureUnits;
 
 unsigned lastSerial = 0;
 
-void Upload(int level, const Image& image, bool compress)
+// Whether storage for the whole chain can be set aside at once, and the levels filled into it. Given one
+// level at a time instead, the software driver keeps a second copy of the largest level beside the chain,
+// which takes three quarters again as much memory.
+bool HasFixedStorage()
+{
+    return epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+}
+
+int LevelCount(const Image& image)
+{
+    int levels = 1;
+    for (int side = std::max(image.width, image.height); side > 1; side /= 2)
+        ++levels;
+    return levels;
+}
+
+void Upload(int level, const Image& image, bool compress, bool fixed)
 {
     if (compress) {
         const std::vector<uint8_t> blocks = image.CompressDxt5();
-        glCompressedTexImage2D(GL_TEXTURE_2D, level, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, image.width,
-                               image.height, 0, static_cast<GLsizei>(blocks.size()), blocks.data());
+        const auto bytes = static_cast<GLsizei>(blocks.size());
+        if (fixed)
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.width, image.height,
+                                      GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, bytes, blocks.data());
+        else
+            glCompressedTexImage2D(GL_TEXTURE_2D, level, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, image.width,
+                                   image.height, 0, bytes, blocks.data());
+    } else if (fixed) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
     } else {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
@@ -36,13 +62,17 @@ Texture::Texture(const Image& image, Storage storage) : Texture(glm::ivec2(image
 {
     const bool compress =
         storage == Storage::Dxt5 && epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
-    Upload(0, image, compress);
+    const bool fixed = HasFixedStorage();
+    if (fixed)
+        glTexStorage2D(GL_TEXTURE_2D, LevelCount(image),
+                       compress ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_RGBA8, image.width, image.height);
+    Upload(0, image, compress, fixed);
     Image smaller;
     const Image* last = &image;
     for (int level = 1; last->pixels.size() > 1; ++level) {
         smaller = last->Halved();
         last = &smaller;
-        Upload(level, smaller, compress);
+        Upload(level, smaller, compress, fixed);
     }
 }
 

@@ -7,19 +7,26 @@
 
 namespace {
 
-std::unique_ptr<platform::Texture> LoadTexture(std::string_view name, CKTextureManager::Use use)
+// The file's bytes go as soon as they are decoded: an uncompressed picture is as large as its pixels, and
+// need not be held while its levels are made and filled.
+std::optional<platform::Image> DecodeTexture(const std::string& path)
 {
-    const std::string path = EnginePath("Textures", name);
     CKFileReader file(path);
     if (Failed(file.Load())) {
         Log("texture {} not found\n", path);
-        return nullptr;
+        return std::nullopt;
     }
     auto image = platform::Image::Decode(file.GetData());
-    if (!image) {
+    if (!image)
         Log("can't load \"{}\" texture\n", path);
+    return image;
+}
+
+std::unique_ptr<platform::Texture> LoadTexture(std::string_view name, CKTextureManager::Use use)
+{
+    auto image = DecodeTexture(EnginePath("Textures", name));
+    if (!image)
         return nullptr;
-    }
     const bool economize = use == CKTextureManager::Use::Scene;
     if (economize && settings.lowTex)
         image = image->Halved();

@@ -217,6 +217,19 @@ TEST_F(Audio, MusicWaitsForPlayPausesInPlaceAndLoops)
     EXPECT_TRUE(gameMusic.IsLoaded());
 }
 
+// A long track is held in pieces, which must follow one another and loop as one.
+TEST_F(Audio, ATrackOfManyPiecesPlaysThroughAndLoopsWhole)
+{
+    constexpr float kLongNote = 24.0f; // two of them make over a million samples
+    sandbox.Write("Korvel/Music/long.wav", MakeToneFile({kLow, kHigh}, kLongNote));
+    ASSERT_EQ(gameMusic.Open("long.wav", Playback::Loop), Status::Ok);
+    gameMusic.Play();
+    ears->Listen(2 * kLongNote - 0.4f);
+    EXPECT_NEAR(Hear().Pitch(), kHigh, kPitchTolerance);
+    ears->Listen(0.3f);
+    EXPECT_NEAR(Hear().Pitch(), kLow, kPitchTolerance);
+}
+
 TEST_F(Audio, EventsPlayFromTheirPoolAtTheirScaledPosition)
 {
     settings.soundVolume = 0.2f; // so that several at once do not reach the limiter

@@ -28,9 +28,17 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libdbus-1\n";
 }
 
-// Or that would be announced in every log.
+// The first option keeps the suppression above out of every log.
+//
+// The second stops the leak checker from following each thread's blocks of thread-local storage for the
+// libraries loaded at run time, as it learns of them. It guesses where such a block begins from how an older
+// C library laid them out: a block that happens to sit 16 bytes past a page boundary is taken for one with a
+// header, and what the allocator keeps in front of it is read as the start and size of the memory to scan, so
+// that the checker reads from near address zero and dies at the process's end without checking anything.
+// Whether that happens depends only on where the allocations of a run fall. Without the option the checker
+// still finds those blocks, as allocations reachable from each thread's own storage.
 extern "C" const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif

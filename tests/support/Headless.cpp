@@ -35,8 +35,8 @@ extern "C" const char* __lsan_default_suppressions()
 // C library laid them out: a block that happens to sit 16 bytes past a page boundary is taken for one with a
 // header, and what the allocator keeps in front of it is read as the start and size of the memory to scan, so
 // that the checker reads from near address zero and dies at the process's end without checking anything.
-// Whether that happens depends only on where the allocations of a run fall. Without the option the checker
-// still finds those blocks, as allocations reachable from each thread's own storage.
+// Whether that happens depends only on where the allocations of a run fall. With the interception off the
+// checker still finds those blocks, as allocations reachable from each thread's own storage.
 extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0:intercept_tls_get_addr=0";

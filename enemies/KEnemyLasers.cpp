@@ -90,10 +90,11 @@ void CKEnemyLasers::Fly(float dt)
         return;
     }
 
+    const Vec3 from = position;
     position += direction * kSpeed * dt;
     PlaceModel();
     if (reversed)
-        PostReflectedLine(position, kDamage, kLength);
+        PostReflectedFlight(from, position, kDamage, kLength);
     else
         PostLine(position, position + direction * kLength, kDamage);
 }

@@ -59,9 +59,18 @@ void CKEnemyProjectile::PostLine(const Vec3& start, const Vec3& end, float damag
 
 void CKEnemyProjectile::PostReflectedLine(const Vec3& start, float damage, float length) const
 {
-    const ShotTag::Kind tag =
-        family == EnemyShotKind::Bolt ? ShotTag::Kind::ReflectedBolt : ShotTag::Kind::ReflectedBeamOrRocket;
-    PlayerShot{start, direction, damage, length, shotId, {.kind = tag}}.Post();
+    PlayerShot{start, direction, damage, length, shotId, ReflectedTag()}.Post();
+}
+
+void CKEnemyProjectile::PostReflectedFlight(const Vec3& from, const Vec3& to, float damage, float length) const
+{
+    PlayerShot::Flown(from, to, direction, damage, length, shotId, ReflectedTag()).Post();
+}
+
+ShotTag CKEnemyProjectile::ReflectedTag() const
+{
+    return {.kind = family == EnemyShotKind::Bolt ? ShotTag::Kind::ReflectedBolt
+                                                  : ShotTag::Kind::ReflectedBeamOrRocket};
 }
 
 void CKEnemyProjectile::ShowShell(const Vec3& point, float startSize)

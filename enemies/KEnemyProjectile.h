@@ -41,6 +41,8 @@ protected:
     bool TakeFireRequest() { return std::exchange(fireRequest, false); }
     void PostLine(const Vec3& start, const Vec3& end, float damage) const;
     void PostReflectedLine(const Vec3& start, float damage, float length) const;
+    // A turned-back bolt or rocket that flew from `from` to `to` in this frame, and reaches `length` on.
+    void PostReflectedFlight(const Vec3& from, const Vec3& to, float damage, float length) const;
     // The ripple on the player's shield where it turned the shot back.
     void ShowShell(const Vec3& point, float startSize);
 
@@ -56,6 +58,7 @@ protected:
 
 private:
     void ReadReplies();
+    ShotTag ReflectedTag() const;
 
     EnemyShotKind family;
     int shotId = -1;

@@ -16,7 +16,6 @@ struct RocketKind {
 constexpr RocketKind kLightRocket{"rocket3.adf", "rocket_tail3.adf", "rocket_smoke3.adf"};
 constexpr RocketKind kHeavyRocket{"rocket4.adf", "rocket_tail4.adf", "rocket_smoke4.adf"};
 
-constexpr float kSpeed = 50.0f;
 constexpr float kLength = 3.0f;
 constexpr float kDamage = 1.0f;
 constexpr float kGlowSize = 2.0f;
@@ -102,6 +101,7 @@ void CKEnemyRockets::Leave()
 
 void CKEnemyRockets::Fly(float dt)
 {
+    const Vec3 from = position;
     position += direction * kSpeed * dt;
     if (stopPoint || Length(position) > kEdgeOfBattle) {
         End();
@@ -115,7 +115,7 @@ void CKEnemyRockets::Fly(float dt)
         glow->Resize(size, size);
     }
     if (isChild)
-        PostReflectedLine(position, kDamage, kLength);
+        PostReflectedFlight(from, position, kDamage, kLength);
     else
         PostLine(position, position + direction * kLength, kDamage);
 }

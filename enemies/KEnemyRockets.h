@@ -10,6 +10,8 @@ class CKSprite;
 // with it. The player's shield does not stop it, but sends a second rocket, its child, back the way it came.
 class CKEnemyRockets final : public CKEnemyProjectile {
 public:
+    static constexpr float kSpeed = 50.0f; // units a second
+
     explicit CKEnemyRockets(int kind) : CKEnemyProjectile(EnemyShotKind::Rocket), kind(kind) {}
 
 private:

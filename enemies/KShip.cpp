@@ -42,6 +42,7 @@ Status CKShip::Update(float dt)
 {
     if (!built)
         return Status::Ok;
+    frameStart = position;
     Advance(dt);
     for (const auto& magazine : magazines)
         magazine->Update(dt);
@@ -127,8 +128,9 @@ void CKShip::Defend(float dt)
 
 void CKShip::TestShots()
 {
+    const Vec3 step = position - frameStart;
     for (const PlayerShot& shot : PlayerShot::InFlight()) {
-        const auto point = PointOfImpact(*this, shot);
+        const auto point = TakeHit(*this, shot, step);
         if (!point)
             continue;
         if (shield > 0.0f)

@@ -134,6 +134,7 @@ private:
     CKSound* EngineSound() const;
 
     bool built = false;
+    Vec3 frameStart{0.0f}; // where this frame's flight began
     float rollSign = 1.0f;
     CKFadingProp shieldShell;
     std::vector<std::unique_ptr<CKMagazine>> magazines;

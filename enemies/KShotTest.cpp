@@ -3,11 +3,18 @@
 #include "Korvel/messages/KCombatMessages.h"
 #include "Korvel/scene/KGameObject.h"
 
-std::optional<Vec3> PointOfImpact(const CKGameObject& object, const PlayerShot& shot)
+std::optional<Vec3> TakeHit(const CKGameObject& object, const PlayerShot& shot, const Vec3& objectStep)
 {
-    // The direction is normalised with a fourth component of 1, so a shot reaches 0.71 of its length. The
-    // weapons' lengths and speeds are tuned to that.
-    const Vec3 direction(Normalize(Vec4(shot.direction, 1.0f)));
-    const auto hit = object.RayTest({shot.origin, direction, shot.length});
-    return hit ? std::optional(hit->point) : std::nullopt;
+    const bool once = shot.StopsAtFirstHit();
+    if (once && shot.IsTaken())
+        return std::nullopt;
+
+    // Where the shot started from, seen from where the object is now.
+    const Vec3 start = shot.origin + objectStep;
+    const auto hit = object.RayTest({start, shot.End() - start, 1.0f});
+    if (!hit)
+        return std::nullopt;
+    if (once)
+        shot.Take();
+    return hit->point;
 }

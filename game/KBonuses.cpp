@@ -190,7 +190,7 @@ bool CKBonuses::Advance(CKBonus& bonus, float dt)
 bool CKBonuses::TestShots(const CKBonus& bonus)
 {
     for (const PlayerShot& shot : PlayerShot::InFlight())
-        if (const auto point = PointOfImpact(*bonus.object, shot)) {
+        if (const auto point = TakeHit(*bonus.object, shot)) {
             ShotHit{shot.weaponId, shot.tag, *point}.Post();
             Score{kPoints}.Post();
             return true;

@@ -55,15 +55,17 @@ void CKBoltLasers::FlyShots(float dt)
 
         const CKShotReport report(kBoltWeapon, slot);
         const Vec3 position = bolt.model->position;
-        if (report.Hit()) {
-            ShowImpact(position);
+        if (const auto hit = report.Hit()) {
+            // Where it struck; one that shot down a rocket is told no point.
+            ShowImpact(hit->point.value_or(position));
             bolt.model.Hide();
         } else if (Length(position - playerEye) > bolt.range) {
             bolt.model.Hide();
         } else {
-            report.InterceptNear(position);
-            bolt.model->SetPosition(position + bolt.direction * (kBoltSpeed * dt));
-            report.PostProjectile(bolt.model->position, bolt.direction);
+            const Vec3 next = position + bolt.direction * (kBoltSpeed * dt);
+            report.InterceptOnTheWay(position, next, dt);
+            bolt.model->SetPosition(next);
+            report.PostFlight(position, next, bolt.direction);
         }
     }
 }

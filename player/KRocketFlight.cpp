@@ -45,15 +45,23 @@ void CKPlayerRocket::Ignite(const Vec3& position, const Vec3& heading)
 
 void CKPlayerRocket::Advance(const CKShotReport& report, float speed, float dt)
 {
-    report.InterceptNear(body->position);
+    const Vec3 from = body->position;
+    const Vec3 to = from + direction * (speed * dt);
+    report.InterceptOnTheWay(from, to, dt);
     if (!settings.noVE) {
         const float size = kGlowSize * Flicker(dt);
         glow->Resize(size, size);
     }
-    body->SetPosition(body->position + direction * (speed * dt));
+    body->SetPosition(to);
     if (smoke.IsLoaded())
-        smoke.Follow(body->position);
-    report.PostProjectile(body->position, direction);
+        smoke.Follow(to);
+    report.PostFlight(from, to, direction);
+}
+
+Vec3 CKPlayerRocket::BlastPoint(const ShotHit& hit) const
+{
+    // One that shot down a rocket is told no point.
+    return hit.point.value_or(body->position);
 }
 
 void CKPlayerRocket::BurnOut()
@@ -94,8 +102,8 @@ std::optional<Vec3> CKStraightRocket::Fly(const CKShotReport& report, float dt)
     if (body.IsShown()) {
         lastPosition = body->position;
         tailEnd += renderer.up * (kTailRise * dt);
-        if (report.Hit())
-            blast = lastPosition;
+        if (const auto hit = report.Hit())
+            blast = BlastPoint(*hit);
         if (blast || Length(lastPosition - renderer.eye) > range)
             BurnOut();
         else
@@ -146,11 +154,12 @@ std::optional<Vec3> CKHomingRocket::Fly(const CKShotReport& report, float dt)
         return std::nullopt;
 
     CKGameObject* ship = CKGameObject::Find(target);
-    if (report.Hit() || !ship || !ship->IsActive()) {
+    const auto hit = report.Hit();
+    if (hit || !ship || !ship->IsActive()) {
         if (ship)
             ship->SetLocked(false);
         BurnOut();
-        return body->position;
+        return hit ? BlastPoint(*hit) : body->position;
     }
 
     const bool armed = Length(body->position - renderer.eye) > kArmingDistance;

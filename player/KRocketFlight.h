@@ -5,6 +5,7 @@
 
 class CKAutoSprite;
 class CKShotReport;
+struct ShotHit;
 class CKSprite;
 
 // The files that make up one line of the player's rockets.
@@ -26,6 +27,8 @@ protected:
     Status LoadBody(std::string_view bodyFile, std::string_view smokeFile);
     void Ignite(const Vec3& position, const Vec3& heading);
     void Advance(const CKShotReport& report, float speed, float dt);
+    // Where a rocket that was hit blows up: where it struck.
+    Vec3 BlastPoint(const ShotHit& hit) const;
     void BurnOut();
     // `traceShown`: its tail or trail is still there.
     void ShowBody(bool traceShown, float dt);

@@ -2,6 +2,7 @@
 
 #include "Korvel/messages/KHudMessages.h"
 #include "Korvel/scene/KBoundingBox.h"
+#include "enemies/KEnemyRockets.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ void CKShotReport::Post(const Vec3& origin, const Vec3& direction, float damage,
     PlayerShot{origin, direction, damage, length, weaponId, tag}.Post();
 }
 
-void CKShotReport::PostProjectile(const Vec3& position, const Vec3& direction) const
+void CKShotReport::PostFlight(const Vec3& from, const Vec3& to, const Vec3& direction) const
 {
-    Post(position, direction, kProjectileDamage, kProjectileLength);
+    PlayerShot::Flown(from, to, direction, kProjectileDamage, kProjectileLength, weaponId, tag).Post();
 }
 
 std::optional<ShotHit> CKShotReport::Hit() const
@@ -37,11 +38,17 @@ std::optional<ShotHit> CKShotReport::Hit() const
     return std::nullopt;
 }
 
-void CKShotReport::InterceptNear(const Vec3& position) const
+// An enemy rocket is where it posted itself at the end of the last frame, and flies on later in this one; the
+// shot's way is measured as seen from the rocket, so that the two cannot pass each other between two frames.
+void CKShotReport::InterceptOnTheWay(const Vec3& from, const Vec3& to, float dt) const
 {
-    for (const EnemyShot& shot : EnemyShot::InFlight())
-        if (IsRocket(shot) && Length(shot.from - position) < kInterceptDistance)
+    for (const EnemyShot& shot : EnemyShot::InFlight()) {
+        if (!IsRocket(shot))
+            continue;
+        const Vec3 rocketStep = Normalize(shot.to - shot.from) * (CKEnemyRockets::kSpeed * dt);
+        if (DistanceToSegment(shot.from, from, to - rocketStep) < kInterceptDistance)
             return ShootDown(shot, std::nullopt);
+    }
 }
 
 void CKShotReport::InterceptAlong(const Vec3& from, const Vec3& to) const

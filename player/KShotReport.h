@@ -9,14 +9,16 @@ public:
     CKShotReport(int weaponId, int index) : weaponId(weaponId), tag{index} {}
 
     void Post(const Vec3& origin, const Vec3& direction, float damage, float length) const;
-    // For a bolt or a rocket.
-    void PostProjectile(const Vec3& position, const Vec3& direction) const;
+    // For a bolt or a rocket that has flown from `from` to `to` in this frame.
+    void PostFlight(const Vec3& from, const Vec3& to, const Vec3& direction) const;
 
     // The first answer to last frame's post.
     std::optional<ShotHit> Hit() const;
 
     // Each stops one enemy rocket at most, and counts as a hit in the next frame.
-    void InterceptNear(const Vec3& position) const;
+    // A bolt or a rocket that flies from `from` to `to` in this frame of `dt`, while the rockets fly on too.
+    void InterceptOnTheWay(const Vec3& from, const Vec3& to, float dt) const;
+    // A beam.
     void InterceptAlong(const Vec3& from, const Vec3& to) const;
 
 private:

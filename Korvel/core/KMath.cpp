@@ -10,6 +10,14 @@ float SafeAcos(float x)
     return std::acos(std::clamp(x, -1.0f, 1.0f));
 }
 
+float DistanceToSegment(const Vec3& point, const Vec3& a, const Vec3& b)
+{
+    const Vec3 along = b - a;
+    const float squared = Dot(along, along);
+    const float t = squared > 0.0f ? std::clamp(Dot(point - a, along) / squared, 0.0f, 1.0f) : 0.0f;
+    return Length(point - (a + along * t));
+}
+
 Matrix Matrix::Translation(const Vec3& offset)
 {
     return Matrix().WithOrigin(offset);

@@ -47,6 +47,9 @@ inline Vec3 Cross(const Vec3& a, const Vec3& b)
 // The arc cosine of x clamped to -1..1.
 float SafeAcos(float x);
 
+// How near the segment from a to b comes to the point.
+float DistanceToSegment(const Vec3& point, const Vec3& a, const Vec3& b);
+
 // Drops the fraction. Unlike a cast it is defined for every value: it saturates, and NaN gives 0.
 constexpr int Truncate(double value)
 {

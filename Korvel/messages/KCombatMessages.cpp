@@ -18,6 +18,12 @@ ShotTag ReadTag(std::string_view text, const CKNumbers& fields)
     return {fields.Int(0), text == "-0" ? ShotTag::Kind::ReflectedBeamOrRocket : ShotTag::Kind::Own};
 }
 
+// How far along its line a shot reaches for each unit of its length.
+Vec3 Reach(const Vec3& direction)
+{
+    return Vec3(Normalize(Vec4(direction, 1.0f)));
+}
+
 } // namespace
 
 void PlayerShot::Post() const
@@ -33,7 +39,32 @@ std::optional<PlayerShot> PlayerShot::Read(const CKMessage& message)
     const CKNumbers& fields = message.CommandFields();
     return PlayerShot{fields.Vector(0), fields.Vector(3),
                       fields.Float(6),  fields.Float(7),
-                      fields.Int(8),    ReadTag(message.argument, message.ArgumentFields())};
+                      fields.Int(8),    ReadTag(message.argument, message.ArgumentFields()),
+                      &message};
+}
+
+PlayerShot PlayerShot::Flown(const Vec3& from, const Vec3& to, const Vec3& direction, float damage, float length,
+                             int weaponId, ShotTag tag)
+{
+    const float reachPerLength = Length(Reach(direction));
+    const float flown = Length(to - from);
+    const float extra = reachPerLength > 0.0f ? flown / reachPerLength : 0.0f;
+    return {from, direction, damage, length + extra, weaponId, tag};
+}
+
+Vec3 PlayerShot::End() const
+{
+    return origin + Reach(direction) * length;
+}
+
+bool PlayerShot::StopsAtFirstHit() const
+{
+    switch (tag.kind) {
+    case ShotTag::Kind::Own: return weaponId != kBeamWeapon;
+    case ShotTag::Kind::ReflectedBolt: return true;
+    case ShotTag::Kind::ReflectedBeamOrRocket: return false;
+    }
+    return false;
 }
 
 void ShotHit::Post() const

@@ -23,11 +23,29 @@ struct ShotTag {
     Kind kind = Kind::Own;
 };
 
-// A shot that can hit enemies and bonuses.
+// A shot that can hit enemies and bonuses: the stretch of its line that it covers in this frame.
+//
+// Its reach is not its length. Those it can hit read the direction as four numbers, the fourth 1, and
+// normalise them so, which leaves a unit direction 0.71 long; the weapons' lengths and speeds are tuned to that.
 struct PlayerShot {
     void Post() const;
     static std::optional<PlayerShot> Read(const CKMessage& message);
     static auto InFlight() { return Records<PlayerShot>("lasers"); }
+
+    // A bolt or a rocket that has flown from `from` to `to` in this frame, along `direction`. It covers the
+    // whole way, and as much beyond `to` as a shot of `length` covers from where it stands, so that nothing
+    // it flies into is passed over however long the frame.
+    static PlayerShot Flown(const Vec3& from, const Vec3& to, const Vec3& direction, float damage, float length,
+                            int weaponId, ShotTag tag);
+
+    // Where its stretch ends.
+    Vec3 End() const;
+    // A bolt or a rocket strikes the first thing that finds it in its way, and nothing else; a beam, or an
+    // enemy beam or rocket that the shield has turned back, goes on through.
+    bool StopsAtFirstHit() const;
+    // Claims a shot that was read from the bus for what it strikes. False if something has claimed it.
+    bool Take() const { return message && message->Take(); }
+    bool IsTaken() const { return message && message->IsTaken(); }
 
     Vec3 origin;
     Vec3 direction;
@@ -35,6 +53,7 @@ struct PlayerShot {
     float length;
     int weaponId; // of a reflected shot, its own id
     ShotTag tag;
+    const CKMessage* message = nullptr; // that it was read from
 };
 
 // Tells one of the player's weapons that its shot has struck something.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The comma-separated fields of a text as numbers. A field that is missing or no number is 0.
@@ -42,6 +43,11 @@ public:
     const CKNumbers& CommandFields() const { return Parsed(commandFields, command); }
     const CKNumbers& ArgumentFields() const { return Parsed(argumentFields, argument); }
 
+    // For a message that only one of its readers may act on: the first to take it has it, and the others
+    // then pass it by. False if it was taken already.
+    bool Take() const { return !std::exchange(taken, true); }
+    bool IsTaken() const { return taken; }
+
     std::string command;
     std::string argument;
     int ttl; // how many more ticks it survives
@@ -54,6 +60,7 @@ private:
 
     mutable std::optional<CKNumbers> commandFields;
     mutable std::optional<CKNumbers> argumentFields;
+    mutable bool taken = false;
 };
 
 // Posting leaves the earlier messages where they are, so a reader may hold one while it answers.

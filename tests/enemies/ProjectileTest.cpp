@@ -106,8 +106,10 @@ TEST_F(Projectiles, ReflectedBoltFliesBackAsAPlayerShotUntilItIsFiredAgain)
     Run(1.0f);
     EXPECT_THAT(Drawn("fire_reverse.adf"), IsEmpty());
 
-    // In flight it is only aimed anew: no sound, and it keeps its place.
-    const Vec3 place = ReflectedLines().back().origin;
+    // In flight it is only aimed anew: no sound, and it keeps its place. Each line starts where the bolt was
+    // at the start of its frame, and the bolt flies 120 units a second.
+    const PlayerShot& last = ReflectedLines().back();
+    const Vec3 place = last.origin + last.direction * (120.0f * kFrame);
     Forget();
     bolt.Fire(kOrigin, {0, 50, 0});
     Step(0.1f);
@@ -200,7 +202,9 @@ TEST_F(Projectiles, ReflectedRocketFliesOnAndSendsAChildBack)
     Step(0.1f);
     EXPECT_EQ(Lines().size(), 2u);
     ASSERT_EQ(ReflectedLines().size(), 1u);
-    EXPECT_THAT(ReflectedLines()[0].origin, IsNear(kShieldPoint + Vec3(5, 0, 0), 0.01f));
+    // It covers the 5 units it flew in that step, and as much again as a line of 3 reaches.
+    EXPECT_THAT(ReflectedLines()[0].origin, IsNear(kShieldPoint, 0.01f));
+    EXPECT_THAT(ReflectedLines()[0].End(), IsNear(kShieldPoint + Vec3(5.0f + 3.0f * std::sqrt(0.5f), 0, 0), 0.01f));
     EXPECT_NE(ReflectedLines()[0].weaponId, Lines()[0].id);
 }
 

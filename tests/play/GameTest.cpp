@@ -50,8 +50,8 @@ TEST(Game, LeavingABattleLeavesNoLightAndNoSoundBehind)
 
     size_t soundCount = 0;
     for (int round = 0; round < 3; ++round) {
-        SeedRandom(1);
         play.EnterMission(12);
+        SeedRandom(1); // once play has begun, so that every round fights the same battle
         EXPECT_EQ(gameMusic.FileName(), "main.mp3");
         EXPECT_TRUE(gameMusic.IsPlaying() && !menuMusic.IsPlaying());
         hands::TapKey(SDL_SCANCODE_LSHIFT);

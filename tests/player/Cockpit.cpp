@@ -80,10 +80,10 @@ void Cockpit::Tap(SDL_Scancode key)
     hands::ReleaseKey(key);
 }
 
-void Cockpit::FrameWith(const std::function<void()>& post)
+void Cockpit::FrameWith(const std::function<void()>& post, float seconds)
 {
     early = post;
-    Frame();
+    Frame(seconds);
 }
 
 CKFighter& Cockpit::PlaceEnemy(const Vec3& point)

@@ -50,7 +50,7 @@ protected:
     // Ends with the frame that sees the press.
     void Tap(SDL_Scancode key);
     // Posts as something that updates before the ship does, in the next frame, and runs that frame.
-    void FrameWith(const std::function<void()>& post);
+    void FrameWith(const std::function<void()>& post, float seconds = kFrame);
 
     // A gun platform, which stays where it is put.
     CKFighter& PlaceEnemy(const Vec3& point);

@@ -15,7 +15,7 @@ CKAudio::~CKAudio()
 void CKAudio::Init()
 {
     Shutdown();
-    Init(platform::SoundDevice::Open({settings.frequency, settings.bitRate == 16 && settings.channels == 2}));
+    Init(platform::SoundDevice::Open({settings.frequency, FiltersEachEar()}));
     if (!device)
         Log("No sound device, playing without sound\n");
 }
@@ -26,6 +26,11 @@ void CKAudio::Init(std::unique_ptr<platform::SoundDevice> output)
     device = std::move(output);
     soundManager = CKSoundManager(device.get());
     SetListener(Vec3(0.0f));
+}
+
+bool CKAudio::FiltersEachEar()
+{
+    return settings.bitRate == 16 && settings.channels == 2;
 }
 
 void CKAudio::Shutdown()

@@ -18,6 +18,9 @@ public:
     void Init();
     // The same on a device of the caller's choice, opened while there was no other.
     void Init(std::unique_ptr<platform::SoundDevice> output);
+    // Whether the settings ask for the sound to be filtered for each ear, which takes 16 bits in stereo,
+    // rather than merely panned.
+    static bool FiltersEachEar();
     // Unloads every sound and closes the device. Stop the music first.
     void Shutdown();
 

@@ -18,6 +18,9 @@ public:
     void Init();
     // The same on a device of the caller's choice, opened while there was no other.
     void Init(std::unique_ptr<platform::SoundDevice> output);
+    // Whether the settings ask for the sound to be filtered for each ear, which takes 16 bits in stereo,
+    // rather than merely panned.
+    static bool FiltersEachEar();
     // Unloads every sound and closes the device. Stop the music first.
     void Shutdown();
 
@@ -27,8 +30,10 @@ public:
         return soundManager.GetSound(name, mode, use);
     }
 
-    // The listener moves but does not turn: it always faces -x with +z up.
-    void SetListener(const Vec3& position);
+    // Puts the listener at `eye`, facing `lookAt`, with its top towards `up`; plain sounds go with it. Where
+    // those give no facing, as when `lookAt` is `eye`, it keeps the one it had. It starts at the origin,
+    // facing -x with +z up as a ship does.
+    void SetListener(const Vec3& eye, const Vec3& lookAt, const Vec3& up);
 
     // Gives every sound the volume `settings.soundVolume`.
     void ApplySoundVolume() { soundManager.ApplyVolume(); }
@@ -41,6 +46,8 @@ public:
 
 private:
     std::unique_ptr<platform::SoundDevice> device; // outlives the sounds
+    Vec3 listenerFront{0.0f};                      // the last facing given, both of unit length
+    Vec3 listenerTop{0.0f};
 
 public:
     CKSoundManager soundManager;

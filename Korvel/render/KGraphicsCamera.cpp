@@ -31,7 +31,7 @@ void CKGraphics::SetCamera(const CKCamera& camera, bool updateListener)
     up = camera.up;
     viewDirection = Normalize(lookAt - eye);
     if (updateListener)
-        audio.SetListener(eye);
+        audio.SetListener(eye, lookAt, up);
 
     view = Matrix::LookAt(eye, lookAt, up);
     inverseView = view.Inverse();

@@ -1,8 +1,12 @@
+#include "Korvel/audio/KAudio.h"
 #include "Korvel/scene/KSceneGlobals.h"
 #include "Korvel/scene/KVolumeClouds.h"
 #include "enemies/KFighter.h"
 #include "platform/Window.h"
+#include "player/KShipView.h"
+#include "player/KSteering.h"
 #include "tests/player/Cockpit.h"
+#include "tests/support/Ears.h"
 
 #include <cmath>
 
@@ -231,6 +235,34 @@ TEST_F(Flight, AMissingModelCostsOnlyWhatItIsPartOf)
         EXPECT_EQ(shots[kRocketWeapon], c.rockets ? 2 : 0);
         sandbox.Write(path, bytes);
     }
+}
+
+// A hit rattles the view, but the world must not be heard to swing about with it.
+TEST(ShipView, TheListenerTurnsWithTheShipButNotWithTheRattleOfDamage)
+{
+    Sandbox sandbox;
+    sandbox.Write("Korvel/Sounds/tone.wav", MakeToneFile({440.0f}, 1.0f));
+    settings = {};
+    Ears ears;
+    CKSound* ahead = audio.GetSound("tone.wav", SoundMode::Spatial);
+    ahead->SetPosition({-10.0f, 0.0f, 0.0f}, Vec3(0.0f));
+    ahead->Play(Playback::Loop);
+    const auto lopsidedness = [&] {
+        ears.Listen(0.05f);
+        const glm::vec2 levels = ears.Listen(0.1f).Levels();
+        EXPECT_GT(levels.x + levels.y, 0.01f);
+        return std::max(levels.x, levels.y) / std::min(levels.x, levels.y);
+    };
+
+    cockpitView = false;
+    CKCamera camera;
+    camera.active = true;
+    CKShipView view(camera);
+    view.damageShake.Start(camera.up);
+    view.Update({kPi / 2.0f, 0.0f}, 0.01f);
+    EXPECT_LT(lopsidedness(), 1.05f);
+    view.Update({}, 0.3f); // which outlasts the rattle
+    EXPECT_GT(lopsidedness(), 1.2f);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Korvel/core/KGlobals.h"
 #include "Korvel/core/KSettings.h"
 #include "Korvel/messages/KWorldMessages.h"
+#include "Korvel/render/KCamera.h"
+#include "Korvel/render/KGraphics.h"
 #include "tests/support/Ears.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
@@ -115,6 +117,61 @@ TEST_F(Audio, ASpatialSoundIsHeardFromItsSide)
     }
 }
 
+TEST_F(Audio, TheListenerTurnsWithTheShipButPlainSoundsStayCentred)
+{
+    constexpr float kBalance = 1.05f, kSided = 1.2f; // the louder ear over the other
+    const Vec3 ahead(-10, 0, 0);
+    const struct {
+        int channels, bitRate;
+    } formats[]{{2, 16}, {1, 16}}; // filtered for each ear, then merely panned
+    for (const auto& [channels, bitRate] : formats) {
+        SCOPED_TRACE(testing::Message() << channels << " channels");
+        settings.channels = channels;
+        settings.bitRate = bitRate;
+        ears.emplace(CKAudio::FiltersEachEar());
+
+        // The player's ship at the origin, facing -x with +z up.
+        CKCamera camera;
+        camera.lookAt = {-1, 0, 0};
+        renderer.SetCamera(camera, true);
+        const glm::vec2 before = LevelsAt(ahead);
+        EXPECT_LT(std::max(before.x, before.y), kBalance * std::min(before.x, before.y));
+
+        // The inverse view's first row is the screen's right in the world. In this left-handed space that is
+        // up x ahead, -y here, and not ahead x up, which points left. Turning the nose that way turns the
+        // ship right, and what was ahead is then on the left.
+        const Vec3 right = Vec3(renderer.inverseView[0]);
+        camera.lookAt = camera.eye + right;
+        renderer.SetCamera(camera, true);
+        const glm::vec2 after = LevelsAt(ahead);
+        EXPECT_GT(after.x, kSided * after.y);
+
+        audio.soundManager.StopAll();
+        audio.GetSound("laser.wav", SoundMode::Plain)->Play();
+        const glm::vec2 plain = Hear().Levels();
+        EXPECT_GT(plain.x, kSilence);
+        EXPECT_LT(std::max(plain.x, plain.y), kBalance * std::min(plain.x, plain.y));
+    }
+}
+
+TEST_F(Audio, AListenerGivenNoFacingKeepsTheLastOne)
+{
+    const Vec3 eye(0, 0, 0), ahead(-10, 0, 0), top(0, 0, 1);
+    audio.SetListener(eye, Vec3(0, -1, 0), top); // facing to the right of the first facing
+    const glm::vec2 turned = LevelsAt(ahead);
+    ASSERT_GT(turned.x, 1.2f * turned.y);
+
+    const struct {
+        Vec3 lookAt, up;
+    } blind[]{{eye, top}, {Vec3(0, -1, 0), Vec3(0, -2, 0)}, {ahead, Vec3(0)}};
+    for (const auto& c : blind) {
+        audio.SetListener(eye, c.lookAt, c.up);
+        const glm::vec2 levels = LevelsAt(ahead);
+        EXPECT_NEAR(levels.x, turned.x, 0.01f * turned.x) << "case " << &c - blind;
+        EXPECT_NEAR(levels.y, turned.y, 0.01f * turned.x) << "case " << &c - blind;
+    }
+}
+
 TEST_F(Audio, OnlySpatialSoundsFadeWithTheDistanceFromTheListener)
 {
     CKSound* plain = audio.GetSound("laser.wav", SoundMode::Plain);
@@ -122,7 +179,7 @@ TEST_F(Audio, OnlySpatialSoundsFadeWithTheDistanceFromTheListener)
     const float plainLevel = Hear().Level();
 
     const Vec3 listener(5, 60, 700);
-    audio.SetListener(listener);
+    audio.SetListener(listener, listener + Vec3(-1, 0, 0), Vec3(0, 0, 1));
     EXPECT_NEAR(Hear().Level(), plainLevel, 0.01f);
 
     const float close = LevelsAt(listener + Vec3(-2, 0, 0)).x;

@@ -62,7 +62,8 @@ void CKEnemyProjectile::PostReflectedLine(const Vec3& start, float damage, float
     PlayerShot{start, direction, damage, length, shotId, ReflectedTag()}.Post();
 }
 
-void CKEnemyProjectile::PostReflectedFlight(const Vec3& from, const Vec3& to, float damage, float length) const
+void CKEnemyProjectile::PostReflectedFlight(const Vec3& from, const Vec3& to, float damage,
+                                            float length) const
 {
     PlayerShot::Flown(from, to, direction, damage, length, shotId, ReflectedTag()).Post();
 }

@@ -37,14 +37,13 @@ void PlayerShot::Post() const
 std::optional<PlayerShot> PlayerShot::Read(const CKMessage& message)
 {
     const CKNumbers& fields = message.CommandFields();
-    return PlayerShot{fields.Vector(0), fields.Vector(3),
-                      fields.Float(6),  fields.Float(7),
-                      fields.Int(8),    ReadTag(message.argument, message.ArgumentFields()),
+    return PlayerShot{fields.Vector(0), fields.Vector(3), fields.Float(6),
+                      fields.Float(7),  fields.Int(8),    ReadTag(message.argument, message.ArgumentFields()),
                       &message};
 }
 
-PlayerShot PlayerShot::Flown(const Vec3& from, const Vec3& to, const Vec3& direction, float damage, float length,
-                             int weaponId, ShotTag tag)
+PlayerShot PlayerShot::Flown(const Vec3& from, const Vec3& to, const Vec3& direction, float damage,
+                             float length, int weaponId, ShotTag tag)
 {
     const float reachPerLength = Length(Reach(direction));
     const float flown = Length(to - from);

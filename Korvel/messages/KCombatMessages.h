@@ -26,7 +26,8 @@ struct ShotTag {
 // A shot that can hit enemies and bonuses: the stretch of its line that it covers in this frame.
 //
 // Its reach is not its length. Those it can hit read the direction as four numbers, the fourth 1, and
-// normalise them so, which leaves a unit direction 0.71 long; the weapons' lengths and speeds are tuned to that.
+// normalise them so, which leaves a unit direction 0.71 long; the weapons' lengths and speeds are tuned to
+// that.
 struct PlayerShot {
     void Post() const;
     static std::optional<PlayerShot> Read(const CKMessage& message);
@@ -35,8 +36,8 @@ struct PlayerShot {
     // A bolt or a rocket that has flown from `from` to `to` in this frame, along `direction`. It covers the
     // whole way, and as much beyond `to` as a shot of `length` covers from where it stands, so that nothing
     // it flies into is passed over however long the frame.
-    static PlayerShot Flown(const Vec3& from, const Vec3& to, const Vec3& direction, float damage, float length,
-                            int weaponId, ShotTag tag);
+    static PlayerShot Flown(const Vec3& from, const Vec3& to, const Vec3& direction, float damage,
+                            float length, int weaponId, ShotTag tag);
 
     // Where its stretch ends.
     Vec3 End() const;

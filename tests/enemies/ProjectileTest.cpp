@@ -204,7 +204,8 @@ TEST_F(Projectiles, ReflectedRocketFliesOnAndSendsAChildBack)
     ASSERT_EQ(ReflectedLines().size(), 1u);
     // It covers the 5 units it flew in that step, and as much again as a line of 3 reaches.
     EXPECT_THAT(ReflectedLines()[0].origin, IsNear(kShieldPoint, 0.01f));
-    EXPECT_THAT(ReflectedLines()[0].End(), IsNear(kShieldPoint + Vec3(5.0f + 3.0f * std::sqrt(0.5f), 0, 0), 0.01f));
+    EXPECT_THAT(ReflectedLines()[0].End(),
+                IsNear(kShieldPoint + Vec3(5.0f + 3.0f * std::sqrt(0.5f), 0, 0), 0.01f));
     EXPECT_NE(ReflectedLines()[0].weaponId, Lines()[0].id);
 }
 

@@ -91,6 +91,9 @@ TEST_P(CampaignMission, IsWonOnNoviceAfterItsLastFleet)
     const Autopilot pilot(play);
     Photographer photographer(play);
     const Battle battle = Fight(play, [&] { photographer.Watch(); });
+    fmt::print("mission {}: {} after {:.0f} s, hull {:.0f}, planet {:.0f}\n", GetParam(),
+               battle.result == Banner::Victory ? "won" : "not won", battle.seconds, play.Hud().Hull(),
+               play.Hud().PlanetHealth());
 
     EXPECT_EQ(battle.result, Banner::Victory);
     // A gate that falls silent too long hands the player the victory halfway.

@@ -167,6 +167,65 @@ TEST_F(Screens, AKeySkipsTheLogoOnlyInItsFirstClearSecond)
         EXPECT_EQ(Screen(), "logo") << keyAt;
         Run(0.3f);
         EXPECT_EQ(Screen(), "main_menu") << keyAt;
+        Run(1.0f);
+        EXPECT_TRUE(Frame()) << keyAt << ": the Esc that skipped the logo ends nothing";
+        Restart();
+    }
+}
+
+// Roads to the main menu on which Esc goes down for something else and comes up only once the menu is there.
+// That release is not the menu's, and the program goes on; Esc pressed and let go on the menu still ends it.
+TEST_F(Screens, AnEscPressedBeforeTheMainMenuCameIsNotItsToLetGo)
+{
+    const auto pressEsc = [] { hands::PressKey(SDL_SCANCODE_ESCAPE); };
+    const std::pair<const char*, std::function<void()>> roads[]{
+        {"skipping the logo",
+         [&] {
+             Run(0.8f);
+             pressEsc();
+         }},
+        {"ending a name",
+         [&] {
+             EnterMission(1);
+             WaitForScreen("hud");
+             Say(Score{950});
+             Tap(SDL_SCANCODE_ESCAPE);
+             Open("yes", "credits");
+             hands::Type("Mira");
+             Run(0.2f);
+             pressEsc();
+             Run(0.2f);
+             Click("menu");
+         }},
+        {"losing a game",
+         [&] {
+             EnterMission(1);
+             WaitForScreen("hud");
+             pressEsc();
+             Say(HullDamage{500});
+         }},
+        {"skipping the final picture",
+         [&] {
+             EnterMission(1);
+             ChangeInterface{"final", {0, 0}}.Post();
+             WaitForScreen("final");
+             pressEsc();
+         }},
+    };
+    Start();
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        road();
+        WaitForScreen("main_menu");
+        hands::ReleaseKey(SDL_SCANCODE_ESCAPE);
+        Run(1.0f);
+        ASSERT_TRUE(Frame()) << "the program has ended";
+        EXPECT_EQ(Screen(), "main_menu");
+        EXPECT_FALSE(IsFading());
+
+        Tap(SDL_SCANCODE_ESCAPE);
+        Run(1.0f);
+        EXPECT_FALSE(Frame());
         Restart();
     }
 }

@@ -222,8 +222,8 @@ void CKGameInterface::ShowFinal()
     settings.gamePlaying = false;
 }
 
-// Esc acts when it is let go, and only in a game: it pauses it or resumes it. The menus are left by their
-// buttons.
+// Esc acts when it is let go. Here it pauses a game or resumes it; the main menu reads it for itself, as its
+// way out of the program.
 void CKGameInterface::ReadEscape()
 {
     for (const ActionKey& key : ActionKey::Posted()) {

@@ -1,9 +1,12 @@
 #include "screens/KMainMenu.h"
 
+#include "Korvel/messages/KInputMessages.h"
 #include "Korvel/messages/KScreenMessages.h"
 #include "platform/Shell.h"
 #include "screens/KCampaign.h"
 #include "screens/KScreenNames.h"
+
+#include <utility>
 
 namespace {
 
@@ -20,6 +23,39 @@ constexpr std::array kShortcuts{
 };
 
 } // namespace
+
+Status CKMainMenu::Update(float dt)
+{
+    if (!IsShown())
+        return Status::Ok;
+    if (const Status status = CKMenuScreen::Update(dt); Failed(status))
+        return status;
+    ReadEscape();
+    return Status::Ok;
+}
+
+void CKMainMenu::LockInput(bool lock)
+{
+    CKMenuScreen::LockInput(lock);
+    if (lock)
+        escapeDown = false;
+}
+
+// While the menu is locked it is on its way to another screen, or out of the program, and the click that sent
+// it there stands: Esc is ignored then, as the buttons are.
+void CKMainMenu::ReadEscape()
+{
+    if (IsInputLocked())
+        return;
+    for (const ActionKey& key : ActionKey::Posted()) {
+        if (key.action != "esc")
+            continue;
+        if (key.pressed)
+            escapeDown = true;
+        else if (std::exchange(escapeDown, false))
+            GameModeChange{GameModeChange::Step::ExitGame}.Post();
+    }
+}
 
 void CKMainMenu::OnClick(std::string_view control)
 {

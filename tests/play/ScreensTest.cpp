@@ -122,12 +122,38 @@ TEST_F(Screens, LeadFromTheLogoThroughAGameToTheExitAndRememberIt)
     Open("credits", "credits");
     EXPECT_THAT(Current().FindWindow<CKTextBox>("save2")->Lines(), testing::ElementsAre("02. Mira"));
     Open("menu", "main_menu");
-    Tap(SDL_SCANCODE_ESCAPE); // pauses only a game, and quits nothing
-    Run(1.0f);
-    EXPECT_EQ(Screen(), "main_menu");
-    Click("exit");
+    Tap(SDL_SCANCODE_ESCAPE); // the main menu's other way out
+    EXPECT_TRUE(IsFading());
     Run(1.0f);
     EXPECT_FALSE(Frame());
+}
+
+TEST_F(Screens, EscLetGoOnTheMainMenuLeavesThroughTheFadeAndKeepsTheSettings)
+{
+    settings.musicVolume = 0.5f;
+    Start();
+    WaitForScreen("main_menu");
+    Click("options");
+    Tap(SDL_SCANCODE_ESCAPE); // as the menu fades away, the click that sent it stands
+    WaitForScreen("options");
+    Click("min_music");
+    Open("menu", "main_menu");
+
+    hands::PressKey(SDL_SCANCODE_ESCAPE);
+    Run(1.0f);
+    EXPECT_EQ(Screen(), "main_menu");
+    EXPECT_FALSE(IsFading()) << "Esc acts when it is let go";
+    hands::ReleaseKey(SDL_SCANCODE_ESCAPE);
+    Frame();
+    EXPECT_TRUE(IsFading());
+    float fade = 0.0f;
+    while (Frame() && fade < 1.0f)
+        fade += step;
+    EXPECT_NEAR(fade, 255.0f / 700, 2 * step) << "the screen goes black before the program ends";
+    EXPECT_FALSE(Frame());
+
+    Restart();
+    EXPECT_NEAR(settings.musicVolume, 2.0f / 6, 0.01);
 }
 
 TEST_F(Screens, AKeySkipsTheLogoOnlyInItsFirstClearSecond)
@@ -141,6 +167,65 @@ TEST_F(Screens, AKeySkipsTheLogoOnlyInItsFirstClearSecond)
         EXPECT_EQ(Screen(), "logo") << keyAt;
         Run(0.3f);
         EXPECT_EQ(Screen(), "main_menu") << keyAt;
+        Run(1.0f);
+        EXPECT_TRUE(Frame()) << keyAt << ": the Esc that skipped the logo ends nothing";
+        Restart();
+    }
+}
+
+// Roads to the main menu on which Esc goes down for something else and comes up only once the menu is there.
+// That release is not the menu's, and the program goes on; Esc pressed and let go on the menu still ends it.
+TEST_F(Screens, AnEscPressedBeforeTheMainMenuCameIsNotItsToLetGo)
+{
+    const auto pressEsc = [] { hands::PressKey(SDL_SCANCODE_ESCAPE); };
+    const std::pair<const char*, std::function<void()>> roads[]{
+        {"skipping the logo",
+         [&] {
+             Run(0.8f);
+             pressEsc();
+         }},
+        {"ending a name",
+         [&] {
+             EnterMission(1);
+             WaitForScreen("hud");
+             Say(Score{950});
+             Tap(SDL_SCANCODE_ESCAPE);
+             Open("yes", "credits");
+             hands::Type("Mira");
+             Run(0.2f);
+             pressEsc();
+             Run(0.2f);
+             Click("menu");
+         }},
+        {"losing a game",
+         [&] {
+             EnterMission(1);
+             WaitForScreen("hud");
+             pressEsc();
+             Say(HullDamage{500});
+         }},
+        {"skipping the final picture",
+         [&] {
+             EnterMission(1);
+             ChangeInterface{"final", {0, 0}}.Post();
+             WaitForScreen("final");
+             pressEsc();
+         }},
+    };
+    Start();
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        road();
+        WaitForScreen("main_menu");
+        hands::ReleaseKey(SDL_SCANCODE_ESCAPE);
+        Run(1.0f);
+        ASSERT_TRUE(Frame()) << "the program has ended";
+        EXPECT_EQ(Screen(), "main_menu");
+        EXPECT_FALSE(IsFading());
+
+        Tap(SDL_SCANCODE_ESCAPE);
+        Run(1.0f);
+        EXPECT_FALSE(Frame());
         Restart();
     }
 }
@@ -221,6 +306,7 @@ TEST_P(NoDeadEnd, AfterEscOrAClickInAnyFrame)
 
         for (int i = 0; i < frame / 2; ++i)
             Frame();
+        const bool onTheMainMenu = Screen() == "main_menu"; // which is what the next frame shows the press to
         byEsc ? hands::TapKey(SDL_SCANCODE_ESCAPE) : hands::Click();
         Run(4 * step);
 
@@ -231,7 +317,12 @@ TEST_P(NoDeadEnd, AfterEscOrAClickInAnyFrame)
             ASSERT_TRUE(
                 RunUntil([&] { return won ? settings.missionIndex == 1 : Screen() == "main_menu"; }, 5));
         }
-        ASSERT_TRUE(FindTheMainMenu()) << "stuck on " << Screen();
+        // Esc that goes down and up on the main menu as it comes into view leaves the program: no dead end.
+        if (!FindTheMainMenu()) {
+            ASSERT_TRUE(byEsc && onTheMainMenu && HasEnded()) << "stuck on " << Screen();
+            Restart();
+            WaitForScreen("main_menu");
+        }
         ASSERT_EQ(settings.soundVolume, 0.75f);
         ASSERT_EQ(timeScale, 1.0f);
     }

@@ -29,6 +29,7 @@ public:
 
     // False once the program has ended.
     bool Frame();
+    bool HasEnded() const { return !running; }
     void Run(float seconds);
     // False if the time ran out first.
     bool RunUntil(const std::function<bool()>& done, float seconds);

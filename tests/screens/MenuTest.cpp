@@ -6,6 +6,7 @@
 #include "Korvel/render/KGraphics.h"
 #include "screens/KCredits.h"
 #include "screens/KLoadGame.h"
+#include "screens/KMainMenu.h"
 #include "screens/KOptions.h"
 #include "tests/support/BusText.h"
 #include "tests/support/Sandbox.h"
@@ -119,6 +120,32 @@ TEST_F(Menu, DecorationsHopAPixelAfterASecondOnView)
         rows.push_back(decoration.GetPosition().y);
     }
     EXPECT_THAT(rows, ElementsAre(50, 50, 49, 49, 50, 49));
+}
+
+// d and u: Esc goes down or up in a frame; h: the menu is hidden and shown again; l: its input is locked.
+TEST_F(Menu, TheMainMenuLeavesOnEscOnlyIfItSawTheKeyGoDownAndUp)
+{
+    struct Case {
+        std::string_view steps;
+        int exits;
+    };
+    for (const Case& c : {Case{"du", 1}, Case{"d", 0}, Case{"u", 0}, Case{"duu", 1}, Case{"dudu", 2},
+                          Case{"dhu", 0}, Case{"dlu", 0}, Case{"ldu", 0}}) {
+        Open<CKMainMenu>();
+        int exits = 0;
+        for (const char step : c.steps) {
+            if (step == 'h') {
+                screen->Show(false);
+                screen->Show(true);
+            } else if (step == 'l') {
+                screen->LockInput(true);
+            } else {
+                Frame(0.0f, ActionKey{"esc", step == 'd'});
+                exits += static_cast<int>(std::ranges::count(BusText("change_game_mode"), "exit_game "));
+            }
+        }
+        EXPECT_EQ(exits, c.exits) << c.steps;
+    }
 }
 
 TEST_F(Menu, OnlyOpenMissionsCanBeChosen)

@@ -108,7 +108,7 @@ TEST_F(Projectiles, ReflectedBoltFliesBackAsAPlayerShotUntilItIsFiredAgain)
 
     // In flight it is only aimed anew: no sound, and it keeps its place. Each line starts where the bolt was
     // at the start of its frame, and the bolt flies 120 units a second.
-    const PlayerShot& last = ReflectedLines().back();
+    const PlayerShot last = ReflectedLines().back();
     const Vec3 place = last.origin + last.direction * (120.0f * kFrame);
     Forget();
     bolt.Fire(kOrigin, {0, 50, 0});

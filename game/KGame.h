@@ -10,7 +10,7 @@ class CKSpaceCamera;
 // Helvarn Rise as an application. It decides what is updated in a frame, and in which order: the screens, the
 // sound events, and then either the fly-by behind the menus, or the player's ship, the mission and the
 // explosions. It swaps the one scene for the other when the screens ask for it.
-class CKGame final : public CKApplication {
+class CKGame : public CKApplication {
 public:
     static constexpr std::string_view kTitle = "Helvarn Rise";
 

@@ -136,6 +136,34 @@ struct Rocketry {
     int hits = 0;
 };
 
+// A mission fought with bolts, whose bonuses change only which bolts the guns fire.
+constexpr int kBoltsOnly = 4;
+
+// The player's bolts, as the bus tells of them within a frame: each is on it in every frame that it flies,
+// and what it strikes answers in the same frame.
+struct Boltwork {
+    void Watch()
+    {
+        std::set<int> now;
+        for (const PlayerShot& shot : PlayerShot::InFlight())
+            if (shot.weaponId == kBoltWeapon && shot.tag.kind == ShotTag::Kind::Own)
+                now.insert(shot.tag.index);
+        fired += std::ranges::count_if(now, [&](int index) { return !flying.contains(index); });
+        flying = std::move(now);
+
+        std::set<int> struck; // answered in this frame, not in the last
+        for (const CKMessage& message : Messages(ShotHit::Channel(kBoltWeapon)))
+            if (const auto hit = ShotHit::Read(message);
+                message.ttl == 1 && hit->tag.kind == ShotTag::Kind::Own)
+                struck.insert(hit->tag.index);
+        hits += std::ssize(struck);
+    }
+
+    std::set<int> flying;
+    int fired = 0;
+    int hits = 0;
+};
+
 class FrameRate : public testing::TestWithParam<int> {};
 
 TEST_P(FrameRate, StillWinsANoviceMission)
@@ -151,6 +179,22 @@ TEST_P(FrameRate, StillWinsANoviceMission)
     fmt::print("hit rate at {} fps: {:.0f}% of {} shots\n", GetParam(),
                100.0 * rocketry.hits / rocketry.fired, rocketry.fired);
     EXPECT_GT(rocketry.hits, 0);
+}
+
+TEST_P(FrameRate, StillWinsANoviceMissionFoughtWithBolts)
+{
+    Boltwork bolts; // outlives the game that it watches
+    Playthrough play;
+    play.step = 1.0f / static_cast<float>(GetParam());
+    play.Start();
+    play.EnterMission(kBoltsOnly);
+    const Autopilot pilot(play);
+    play.WatchEachFrame([&] { bolts.Watch(); });
+
+    EXPECT_EQ(Fight(play).result, Banner::Victory);
+    fmt::print("bolts that hit at {} fps: {:.0f}% of {}\n", GetParam(), 100.0 * bolts.hits / bolts.fired,
+               bolts.fired);
+    EXPECT_GT(bolts.hits, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pace, FrameRate, testing::Values(30, 60, 500), testing::PrintToStringParamName());

@@ -50,6 +50,39 @@ void Playthrough::Restart()
     Launch();
 }
 
+namespace {
+
+// A test's own update, after the game's.
+class CKFrameWatch final : public CKLoopEntity {
+public:
+    explicit CKFrameWatch(std::function<void()> watch) : watch(std::move(watch)) {}
+
+    Status Update(float /*dt*/) override
+    {
+        watch();
+        return Status::Ok;
+    }
+
+private:
+    std::function<void()> watch;
+};
+
+// The game, which a test may watch from within the frame.
+class CKWatchedGame final : public CKGame {
+public:
+    void Watch(std::function<void()> watch)
+    {
+        entities.push_back(std::make_unique<CKFrameWatch>(std::move(watch)));
+    }
+};
+
+} // namespace
+
+void Playthrough::WatchEachFrame(std::function<void()> watch)
+{
+    static_cast<CKWatchedGame&>(*game).Watch(std::move(watch)); // the only kind that `Launch` makes
+}
+
 void Playthrough::Launch()
 {
     // As in a new process.
@@ -57,7 +90,7 @@ void Playthrough::Launch()
     timeScale = soundTimeScale = 1.0f;
     cockpitView = true;
 
-    game = std::make_unique<CKGame>();
+    game = std::make_unique<CKWatchedGame>();
     game->clock.SetFixedStep(step);
     running = !Failed(game->Init(CKGame::kTitle));
     if (!running)

@@ -62,6 +62,10 @@ public:
     bool drawing = false;
     // Called before each frame, when the bus holds what the HUD is about to be told.
     std::function<void()> beforeFrame;
+    // Calls `watch` at the end of the updates of every frame from now on, while the bus still holds what was
+    // posted in them. It comes after the updates that there are now, so call it once the mission is under
+    // way.
+    void WatchEachFrame(std::function<void()> watch);
 
     Sandbox sandbox;
     LogCapture log;

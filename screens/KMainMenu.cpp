@@ -34,19 +34,15 @@ Status CKMainMenu::Update(float dt)
     return Status::Ok;
 }
 
-void CKMainMenu::LockInput(bool lock)
+void CKMainMenu::Show(bool show)
 {
-    CKMenuScreen::LockInput(lock);
-    if (lock)
+    CKMenuScreen::Show(show);
+    if (!show)
         escapeDown = false;
 }
 
-// While the menu is locked it is on its way to another screen, or out of the program, and the click that sent
-// it there stands: Esc is ignored then, as the buttons are.
 void CKMainMenu::ReadEscape()
 {
-    if (IsInputLocked())
-        return;
     for (const ActionKey& key : ActionKey::Posted()) {
         if (key.action != "esc")
             continue;

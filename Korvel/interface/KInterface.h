@@ -15,7 +15,6 @@ public:
     // Locking also puts the control under the pointer back to normal, without a word on the bus.
     virtual void LockInput(bool lock);
     bool IsShown() const { return shown; }
-    bool IsInputLocked() const { return inputLocked; }
 
     // Replaces the screen's windows by those of a layout, adds its cursors (a cursor of a name the screen has
     // already takes that one's place), and chooses the cursor "normal".

@@ -133,9 +133,7 @@ TEST_F(Screens, EscLetGoOnTheMainMenuLeavesThroughTheFadeAndKeepsTheSettings)
     settings.musicVolume = 0.5f;
     Start();
     WaitForScreen("main_menu");
-    Click("options");
-    Tap(SDL_SCANCODE_ESCAPE); // as the menu fades away, the click that sent it stands
-    WaitForScreen("options");
+    Open("options", "options");
     Click("min_music");
     Open("menu", "main_menu");
 

@@ -122,7 +122,8 @@ TEST_F(Menu, DecorationsHopAPixelAfterASecondOnView)
     EXPECT_THAT(rows, ElementsAre(50, 50, 49, 49, 50, 49));
 }
 
-// d and u: Esc goes down or up in a frame; h: the menu is hidden and shown again; l: its input is locked.
+// d and u: Esc goes down or up in a frame; h: the menu is hidden and shown again; l: its input is locked, as
+// when a click sends it away, which leaves it on view.
 TEST_F(Menu, TheMainMenuLeavesOnEscOnlyIfItSawTheKeyGoDownAndUp)
 {
     struct Case {
@@ -130,7 +131,7 @@ TEST_F(Menu, TheMainMenuLeavesOnEscOnlyIfItSawTheKeyGoDownAndUp)
         int exits;
     };
     for (const Case& c : {Case{"du", 1}, Case{"d", 0}, Case{"u", 0}, Case{"duu", 1}, Case{"dudu", 2},
-                          Case{"dhu", 0}, Case{"dlu", 0}, Case{"ldu", 0}}) {
+                          Case{"dhu", 0}, Case{"dlu", 1}, Case{"ldu", 1}}) {
         Open<CKMainMenu>();
         int exits = 0;
         for (const char step : c.steps) {

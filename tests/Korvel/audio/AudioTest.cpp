@@ -146,6 +146,13 @@ TEST_F(Audio, TheListenerTurnsWithTheShipButPlainSoundsStayCentred)
         const glm::vec2 after = LevelsAt(ahead);
         EXPECT_GT(after.x, kSided * after.y);
 
+        // Rolled onto its side, the ship hears what is above it from one side.
+        camera.lookAt = {-1, 0, 0};
+        camera.up = right;
+        renderer.SetCamera(camera, true);
+        const glm::vec2 rolled = LevelsAt({0, 0, 10});
+        EXPECT_GT(std::max(rolled.x, rolled.y), kSided * std::min(rolled.x, rolled.y));
+
         audio.soundManager.StopAll();
         audio.GetSound("laser.wav", SoundMode::Plain)->Play();
         const glm::vec2 plain = Hear().Levels();

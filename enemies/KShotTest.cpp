@@ -5,16 +5,19 @@
 
 std::optional<Vec3> TakeHit(const CKGameObject& object, const PlayerShot& shot, const Vec3& objectStep)
 {
-    const bool once = shot.StopsAtFirstHit();
-    if (once && shot.IsTaken())
+    const bool flies = shot.IsBoltOrRocket();
+    if (flies && shot.IsTaken())
         return std::nullopt;
 
-    // Where the shot started from, seen from where the object is now.
-    const Vec3 start = shot.origin + objectStep;
-    const auto hit = object.RayTest({start, shot.End() - start, 1.0f});
+    // Where a flying shot started from, seen from where the object is now. A beam stands still.
+    const Vec3 end = shot.End();
+    const Vec3 start = shot.origin + (flies ? objectStep : Vec3(0.0f));
+    if (end == shot.origin)
+        return std::nullopt; // a shot that reaches nowhere
+    const auto hit = object.RayTest({start, end - start, 1.0f});
     if (!hit)
         return std::nullopt;
-    if (once)
+    if (flies)
         shot.Take();
     return hit->point;
 }

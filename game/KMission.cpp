@@ -1,10 +1,10 @@
 #include "game/KMission.h"
 
+#include "Korvel/core/KGlobals.h"
 #include "Korvel/core/KSettings.h"
 
 namespace {
 
-constexpr float kLongestStep = 0.1f;
 constexpr float kQuietVictory = 6.0f; // seconds without an enemy
 
 // From a flagship to the defended point.
@@ -41,7 +41,7 @@ Status CKMission::Update(float dt)
 {
     if (stopped)
         return Status::Ok;
-    dt = settings.gamePlaying ? std::min(dt, kLongestStep) : 0.0f;
+    dt = settings.gamePlaying ? std::min(dt, kLongestBattleStep) : 0.0f;
     quietTime += dt;
 
     int enemies = UpdateFleets(dt);

@@ -56,14 +56,13 @@ void CKBoltLasers::FlyShots(float dt)
         const CKShotReport report(kBoltWeapon, slot);
         const Vec3 position = bolt.model->position;
         if (const auto hit = report.Hit()) {
-            // Where it struck; one that shot down a rocket is told no point.
-            ShowImpact(hit->point.value_or(position));
+            ShowImpact(hit->point.value_or(bolt.shotDown.value_or(position)));
             bolt.model.Hide();
         } else if (Length(position - playerEye) > bolt.range) {
             bolt.model.Hide();
         } else {
             const Vec3 next = position + bolt.direction * (kBoltSpeed * dt);
-            report.InterceptOnTheWay(position, next, dt);
+            bolt.shotDown = report.InterceptOnTheWay(position, next);
             bolt.model->SetPosition(next);
             report.PostFlight(position, next, bolt.direction);
         }

@@ -14,6 +14,7 @@ private:
         CKProp model;
         Vec3 direction{0.0f};
         float range = 0.0f;
+        std::optional<Vec3> shotDown; // where it stopped an enemy rocket, which ends it in the next frame
     };
 
     Status Build() override;

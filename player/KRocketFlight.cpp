@@ -47,7 +47,7 @@ void CKPlayerRocket::Advance(const CKShotReport& report, float speed, float dt)
 {
     const Vec3 from = body->position;
     const Vec3 to = from + direction * (speed * dt);
-    report.InterceptOnTheWay(from, to, dt);
+    shotDown = report.InterceptOnTheWay(from, to);
     if (!settings.noVE) {
         const float size = kGlowSize * Flicker(dt);
         glow->Resize(size, size);
@@ -60,8 +60,8 @@ void CKPlayerRocket::Advance(const CKShotReport& report, float speed, float dt)
 
 Vec3 CKPlayerRocket::BlastPoint(const ShotHit& hit) const
 {
-    // One that shot down a rocket is told no point.
-    return hit.point.value_or(body->position);
+    // One that shot down a rocket is told no point, and knows it.
+    return hit.point.value_or(shotDown.value_or(body->position));
 }
 
 void CKPlayerRocket::BurnOut()

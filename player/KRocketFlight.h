@@ -39,6 +39,7 @@ protected:
     CKSpray smoke;
     Matrix orientation;
     Vec3 direction{0.0f};
+    std::optional<Vec3> shotDown; // where it stopped an enemy rocket, which ends it in the next frame
 };
 
 // Flies straight on, with a streak behind it, until it strikes or is out of range.

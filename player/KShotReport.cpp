@@ -1,5 +1,7 @@
 #include "player/KShotReport.h"
 
+#include "Korvel/core/KGlobals.h"
+#include "Korvel/core/KSettings.h"
 #include "Korvel/messages/KHudMessages.h"
 #include "Korvel/scene/KBoundingBox.h"
 #include "enemies/KEnemyRockets.h"
@@ -38,17 +40,27 @@ std::optional<ShotHit> CKShotReport::Hit() const
     return std::nullopt;
 }
 
-// An enemy rocket is where it posted itself at the end of the last frame, and flies on later in this one; the
-// shot's way is measured as seen from the rocket, so that the two cannot pass each other between two frames.
-void CKShotReport::InterceptOnTheWay(const Vec3& from, const Vec3& to, float dt) const
+// An enemy rocket is where it posted itself at the end of the last frame, and flies on later in this one, in
+// the battle's time. The shot's way is measured as seen from the rocket, so that the two cannot pass each
+// other between two frames.
+std::optional<Vec3> CKShotReport::InterceptOnTheWay(const Vec3& from, const Vec3& to) const
 {
+    const float battleStep =
+        settings.gamePlaying ? std::min(frameTime * timeScale, kLongestBattleStep) : 0.0f;
+    const float rocketFlight = CKEnemyRockets::kSpeed * battleStep;
+    // Nothing farther than this from the start can be reached; most rockets are, and cost no more.
+    const float reach = Length(to - from) + rocketFlight + kInterceptDistance;
     for (const EnemyShot& shot : EnemyShot::InFlight()) {
-        if (!IsRocket(shot))
+        const Vec3 apart = shot.from - from;
+        if (!IsRocket(shot) || Dot(apart, apart) >= reach * reach)
             continue;
-        const Vec3 rocketStep = Normalize(shot.to - shot.from) * (CKEnemyRockets::kSpeed * dt);
-        if (DistanceToSegment(shot.from, from, to - rocketStep) < kInterceptDistance)
-            return ShootDown(shot, std::nullopt);
+        const Vec3 rocketStep = Normalize(shot.to - shot.from) * rocketFlight;
+        if (DistanceToSegment(shot.from, from, to - rocketStep) < kInterceptDistance) {
+            ShootDown(shot, std::nullopt);
+            return shot.from;
+        }
     }
+    return std::nullopt;
 }
 
 void CKShotReport::InterceptAlong(const Vec3& from, const Vec3& to) const

@@ -16,8 +16,9 @@ public:
     std::optional<ShotHit> Hit() const;
 
     // Each stops one enemy rocket at most, and counts as a hit in the next frame.
-    // A bolt or a rocket that flies from `from` to `to` in this frame of `dt`, while the rockets fly on too.
-    void InterceptOnTheWay(const Vec3& from, const Vec3& to, float dt) const;
+    // A bolt or a rocket that flies from `from` to `to` in this frame, while the rockets fly on too. Gives
+    // where the rocket was stopped.
+    std::optional<Vec3> InterceptOnTheWay(const Vec3& from, const Vec3& to) const;
     // A beam.
     void InterceptAlong(const Vec3& from, const Vec3& to) const;
 

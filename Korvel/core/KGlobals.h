@@ -14,3 +14,7 @@ inline float timeScale = 1.0f;
 
 // `timeScale` as it stood when this frame's updates began. Sounds start at this pitch.
 inline float soundTimeScale = 1.0f;
+
+// The most game seconds that the enemies fly in one frame: after a stall the battle goes on from where it
+// stood, rather than leaping ahead.
+constexpr float kLongestBattleStep = 0.1f;

@@ -1,3 +1,5 @@
+#include "Korvel/core/KGlobals.h"
+#include "Korvel/messages/KWorldMessages.h"
 #include "Korvel/scene/KSceneGlobals.h"
 #include "enemies/KEnemyRockets.h"
 #include "enemies/KFighter.h"
@@ -264,6 +266,97 @@ TEST_F(FrameRates, ABoltStrikesOneShipOnceEvenInAVeryLongFrame)
     Run(0.5f);
     EXPECT_FALSE(PlayerShot::InFlight().Any());
     EXPECT_EQ((near.hullMax - near.hull) + (far.hullMax - far.hull), static_cast<float>(bolts));
+}
+
+// The sounds of this name that the last frame started, where they are.
+std::vector<Vec3> FreshSounds(std::string_view name)
+{
+    std::vector<Vec3> points;
+    for (const CKMessage& message : Messages("sound_casher"))
+        if (const auto sound = SoundEvent::Read(message); message.ttl == 1 && sound->event == name)
+            points.push_back(sound->position.value_or(Vec3(0.0f)));
+    return points;
+}
+
+TEST_F(FrameRates, TheImpactShowsWhereTheBoltStruck)
+{
+    for (const int rate : {15, 128}) {
+        SCOPED_TRACE(rate);
+        Board(0, kNone);
+        PlaceEnemy(renderer.viewDirection * 40.0f);
+        hands::PressKey(kFireKey);
+        std::vector<Vec3> struck, impacts;
+        for (int frame = 0; frame < rate; ++frame) {
+            Frame(1.0f / static_cast<float>(rate));
+            for (const CKMessage& message : Messages(ShotHit::Channel(kBoltWeapon)))
+                if (const auto hit = ShotHit::Read(message); message.ttl == 1 && hit->point)
+                    struck.push_back(*hit->point);
+            std::ranges::copy(FreshSounds("enemy_beam_exp"), std::back_inserter(impacts));
+        }
+        hands::ReleaseKey(kFireKey);
+        ASSERT_THAT(impacts, testing::SizeIs(testing::Ge(6u)));
+        // Where the platform said the bolt struck, and not where the bolt had flown on to by the next frame.
+        for (const Vec3& impact : impacts)
+            EXPECT_TRUE(std::ranges::any_of(struck, [&](const Vec3& point) {
+                return Length(point - impact) < 0.01f;
+            })) << CKCommaList::Of(impact);
+    }
+}
+
+// One bolt and one enemy rocket, which crosses the bolt's line to meet it there, at every rate and at each
+// pace of the battle's time: the rocket flies in game time, at most a tenth of a second a frame, and the bolt
+// in real time.
+TEST_F(FrameRates, ABoltMeetsARocketThatCrossesItsLine)
+{
+    constexpr float kMeeting = 0.4f; // seconds after the bolt is first seen
+    for (const float pace : {1.0f, 2.0f, 0.5f}) {
+        for (const int rate : {15, 20, 30, 60, 128}) {
+            SCOPED_TRACE(fmt::format("{} fps, time at {}", rate, pace));
+            Board(0, kNone);
+            const float step = 1.0f / static_cast<float>(rate);
+            hands::PressKey(kFireKey);
+            while (!PlayerShot::InFlight().Any())
+                Frame(step);
+            hands::ReleaseKey(kFireKey);
+            const std::vector<PlayerShot> bolts = Collect(PlayerShot::InFlight());
+            ASSERT_EQ(bolts.size(), 2u);
+
+            // The rocket crosses the first bolt's line square to both lines, so that it meets no other bolt.
+            const PlayerShot& bolt = bolts[0];
+            const float boltStep = 150.0f * step;
+            const int frames = static_cast<int>(std::round(kMeeting / step));
+            // They meet halfway through a frame, where neither frame's end sees them near each other.
+            const float boltFrames = static_cast<float>(frames) + 0.5f;
+            const Vec3 meeting = bolt.origin + bolt.direction * (boltStep * boltFrames);
+            const Vec3 side = Normalize(Cross(bolt.direction, bolts[1].origin - bolt.origin));
+            const float rocketDt = std::min(step * pace, kLongestBattleStep);
+            const float rocketStep = CKEnemyRockets::kSpeed * rocketDt;
+            // It leaves in its first update, and flies from the next.
+            const Vec3 start = meeting + side * (rocketStep * (boltFrames - 2.0f));
+            CKEnemyRockets rocket(0);
+            ASSERT_EQ(rocket.Init(), Status::Ok);
+            rocket.Fire(start, start - side);
+
+            timeScale = pace;
+            int downed = 0;
+            std::vector<Vec3> impacts, blasts;
+            for (int frame = 0; frame < frames + 3; ++frame) {
+                Frame(step);
+                rocket.Update(rocketDt);
+                downed += static_cast<int>(std::ranges::count(FreshText(kHudChannel), "score 5"));
+                std::ranges::copy(FreshSounds("enemy_beam_exp"), std::back_inserter(impacts));
+                std::ranges::copy(FreshSounds("enemy_rocket_exp"), std::back_inserter(blasts));
+            }
+            timeScale = 1.0f;
+            EXPECT_EQ(downed, 1);
+            ASSERT_EQ(blasts.size(), 1u);
+            // Within reach of the bolt, which may catch it a frame early at a high rate.
+            EXPECT_LE(Length(blasts[0] - meeting), rocketStep + 1.0f);
+            // The bolt's flash shows where it met the rocket, not where it had flown on to.
+            ASSERT_EQ(impacts.size(), 1u);
+            EXPECT_LE(Length(impacts[0] - blasts[0]), 0.01f);
+        }
+    }
 }
 
 } // namespace

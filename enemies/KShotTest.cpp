@@ -5,19 +5,17 @@
 
 std::optional<Vec3> TakeHit(const CKGameObject& object, const PlayerShot& shot, const Vec3& objectStep)
 {
-    const bool flies = shot.IsBoltOrRocket();
-    if (flies && shot.IsTaken())
+    const bool once = shot.StrikesOnce();
+    if (once && shot.IsTaken())
         return std::nullopt;
 
-    // Where a flying shot started from, seen from where the object is now. A beam stands still.
+    // Where a bolt or rocket started from, seen from where the object is now.
     const Vec3 end = shot.End();
-    const Vec3 start = shot.origin + (flies ? objectStep : Vec3(0.0f));
-    if (end == shot.origin)
-        return std::nullopt; // a shot that reaches nowhere
+    const Vec3 start = shot.origin + (once ? objectStep : Vec3(0.0f));
     const auto hit = object.RayTest({start, end - start, 1.0f});
     if (!hit)
         return std::nullopt;
-    if (flies)
+    if (once)
         shot.Take();
     return hit->point;
 }

@@ -42,6 +42,7 @@ void CKBoltLasers::Launch(int slot, const Vec3& mount)
     Bolt& bolt = bolts[slot];
     bolt.direction = axes.forward;
     bolt.range = GetViewRange();
+    bolt.shotDown.reset();
     bolt.model->SetPartsLocalMatrix(Matrix::Turning(kBoltNose, axes.forward));
     bolt.model.ShowAt(mount + axes.forward * kHeadStart);
 }
@@ -64,7 +65,9 @@ void CKBoltLasers::FlyShots(float dt)
             const Vec3 next = position + bolt.direction * (kBoltSpeed * dt);
             bolt.shotDown = report.InterceptOnTheWay(position, next);
             bolt.model->SetPosition(next);
-            report.PostFlight(position, next, bolt.direction);
+            // One that has struck a rocket strikes nothing else.
+            if (!bolt.shotDown)
+                report.PostFlight(position, next, bolt.direction);
         }
     }
 }

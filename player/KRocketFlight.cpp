@@ -36,6 +36,7 @@ void CKPlayerRocket::Ignite(const Vec3& position, const Vec3& heading)
 {
     awake = true;
     direction = heading;
+    shotDown.reset();
     orientation = Matrix::Turning(kRocketNose, heading);
     body->SetPartsLocalMatrix(orientation);
     body.ShowAt(position);
@@ -55,7 +56,9 @@ void CKPlayerRocket::Advance(const CKShotReport& report, float speed, float dt)
     body->SetPosition(to);
     if (smoke.IsLoaded())
         smoke.Follow(to);
-    report.PostFlight(from, to, direction);
+    // One that has struck a rocket strikes nothing else.
+    if (!shotDown)
+        report.PostFlight(from, to, direction);
 }
 
 Vec3 CKPlayerRocket::BlastPoint(const ShotHit& hit) const

@@ -45,8 +45,9 @@ std::optional<ShotHit> CKShotReport::Hit() const
 // other between two frames.
 std::optional<Vec3> CKShotReport::InterceptOnTheWay(const Vec3& from, const Vec3& to) const
 {
+    // At the scale that the frame's updates began with: the screens, which come first, may pause or resume.
     const float battleStep =
-        settings.gamePlaying ? std::min(frameTime * timeScale, kLongestBattleStep) : 0.0f;
+        settings.gamePlaying ? std::min(frameTime * soundTimeScale, kLongestBattleStep) : 0.0f;
     const float rocketFlight = CKEnemyRockets::kSpeed * battleStep;
     // Nothing farther than this from the start can be reached; most rockets are, and cost no more.
     const float reach = Length(to - from) + rocketFlight + kInterceptDistance;

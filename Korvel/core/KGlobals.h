@@ -12,7 +12,8 @@ inline float totalTime = 0.0f;
 // Game seconds per real second; 0 freezes the world.
 inline float timeScale = 1.0f;
 
-// `timeScale` as it stood when this frame's updates began. Sounds start at this pitch.
+// `timeScale` as it stood when this frame's updates began, the scale of every game step in the frame. Sounds
+// start at this pitch.
 inline float soundTimeScale = 1.0f;
 
 // The most game seconds that the enemies fly in one frame: after a stall the battle goes on from where it

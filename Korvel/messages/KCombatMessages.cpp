@@ -56,7 +56,7 @@ Vec3 PlayerShot::End() const
     return origin + Reach(direction) * length;
 }
 
-bool PlayerShot::IsBoltOrRocket() const
+bool PlayerShot::StrikesOnce() const
 {
     switch (tag.kind) {
     case ShotTag::Kind::Own: return weaponId != kBeamWeapon;

@@ -41,10 +41,11 @@ struct PlayerShot {
 
     // Where its stretch ends.
     Vec3 End() const;
-    // A bolt or a rocket of the player's, or an enemy bolt that the shield has turned back: it flies, and
-    // strikes the first thing that finds it in its way and nothing else. A beam stands still and goes on
-    // through. So does an enemy rocket turned back, whose line cannot be told from a turned-back beam's.
-    bool IsBoltOrRocket() const;
+    // A bolt or a rocket of the player's, or an enemy bolt that the shield has turned back: it strikes the
+    // first thing that finds it in its way and nothing else, and is tested from where that thing has come in
+    // this frame. A beam goes on through, and stands still. An enemy rocket turned back flies, but its line
+    // cannot be told from a turned-back beam's: it is taken for one, and goes on through, tested where it is.
+    bool StrikesOnce() const;
     // Claims a shot that was read from the bus for what it strikes. False if something has claimed it.
     bool Take() const { return message && message->Take(); }
     bool IsTaken() const { return message && message->IsTaken(); }

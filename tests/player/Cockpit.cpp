@@ -53,6 +53,7 @@ void Cockpit::Frame(float seconds)
     commandManager.Tick();
 
     frameTime = seconds;
+    soundTimeScale = timeScale;
     window->events.Poll();
     input.Update();
     if (early)

@@ -305,12 +305,12 @@ TEST_F(FrameRates, TheImpactShowsWhereTheBoltStruck)
 
 // One bolt and one enemy rocket, which crosses the bolt's line to meet it there, at every rate and at each
 // pace of the battle's time: the rocket flies in game time, at most a tenth of a second a frame, and the bolt
-// in real time.
+// in real time. A ship waits on the line beyond.
 TEST_F(FrameRates, ABoltMeetsARocketThatCrossesItsLine)
 {
     constexpr float kMeeting = 0.4f; // seconds after the bolt is first seen
     for (const float pace : {1.0f, 2.0f, 0.5f}) {
-        for (const int rate : {15, 20, 30, 60, 128}) {
+        for (const int rate : {10, 15, 20, 30, 60, 128}) {
             SCOPED_TRACE(fmt::format("{} fps, time at {}", rate, pace));
             Board(0, kNone);
             const float step = 1.0f / static_cast<float>(rate);
@@ -336,9 +336,15 @@ TEST_F(FrameRates, ABoltMeetsARocketThatCrossesItsLine)
             CKEnemyRockets rocket(0);
             ASSERT_EQ(rocket.Init(), Status::Ok);
             rocket.Fire(start, start - side);
+            // Within the bolt's reach in the frame in which it meets the rocket, at the lower rates; a drone
+            // held still, which fires nothing that could flash.
+            CKFighter& beyond = *enemies.emplace_back(std::make_unique<CKFighter>(kDrone));
+            ASSERT_EQ(beyond.Init(), Status::Ok);
+            beyond.Launch(meeting + bolt.direction * 6.0f, bolt.direction * 1000.0f, CKShip::kNoFleet);
+            beyond.speed = 0.0f;
 
             timeScale = pace;
-            int downed = 0;
+            int downed = 0, struckAlso = 0;
             std::vector<Vec3> impacts, blasts;
             for (int frame = 0; frame < frames + 3; ++frame) {
                 Frame(step);
@@ -346,15 +352,22 @@ TEST_F(FrameRates, ABoltMeetsARocketThatCrossesItsLine)
                 downed += static_cast<int>(std::ranges::count(FreshText(kHudChannel), "score 5"));
                 std::ranges::copy(FreshSounds("enemy_beam_exp"), std::back_inserter(impacts));
                 std::ranges::copy(FreshSounds("enemy_rocket_exp"), std::back_inserter(blasts));
+                for (const CKMessage& message : Messages(ShotHit::Channel(kBoltWeapon)))
+                    if (const auto hit = ShotHit::Read(message);
+                        message.ttl == 1 && hit->point && hit->tag == bolt.tag)
+                        ++struckAlso;
             }
             timeScale = 1.0f;
             EXPECT_EQ(downed, 1);
             ASSERT_EQ(blasts.size(), 1u);
             // Within reach of the bolt, which may catch it a frame early at a high rate.
             EXPECT_LE(Length(blasts[0] - meeting), rocketStep + 1.0f);
-            // The bolt's flash shows where it met the rocket, not where it had flown on to.
-            ASSERT_EQ(impacts.size(), 1u);
-            EXPECT_LE(Length(impacts[0] - blasts[0]), 0.01f);
+            // The bolt's flash shows where it met the rocket, not where it had flown on to; the other bolt's
+            // may flash on the ship beyond.
+            EXPECT_EQ(
+                std::ranges::count_if(impacts, [&](const Vec3& p) { return Length(p - blasts[0]) < 0.01f; }),
+                1);
+            EXPECT_EQ(struckAlso, 0) << "a bolt that has struck a rocket strikes nothing else";
         }
     }
 }
